@@ -1,0 +1,121 @@
+#include "app/frm_splash.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QPainter>
+#include <QScreen>
+
+#include "app/module1.h"
+#include "platform/fonts.h"
+
+namespace velmora {
+namespace {
+
+// A fixed dialog frame without a title bar: the splash has no caption and no
+// control box.
+class SplashWindow : public QDialog {
+public:
+    SplashWindow() : QDialog(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QRect r = rect().adjusted(0, 0, -1, -1);
+        p.setPen(QColor(255, 255, 255));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+};
+
+// The frame draws an etched rectangle as its border.
+class EtchedFrame : public QFrame {
+public:
+    explicit EtchedFrame(QWidget* parent) : QFrame(parent) {
+        setFrameStyle(QFrame::Box | QFrame::Sunken);
+        setLineWidth(1);
+        setAutoFillBackground(true);
+    }
+};
+
+}  // namespace
+
+frmSplash& SplashForm() {
+    static frmSplash form;
+    return form;
+}
+
+QWidget* frmSplash::CreateWindow() {
+    auto* w = new SplashWindow;
+    w->setFixedSize(Twips(7545) + 2, Twips(4365) + 2);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, VbColor(0x808080));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+
+    auto* frame = new EtchedFrame(w);
+    frame->setGeometry(TwipsRect(30, -15, 7450, 4350).translated(1, 1));
+    frame->setPalette(pal);
+
+    auto* image2 = new VbPicture(frame);
+    PlaceTwips(image2, 50, 120, 7400, 4215);
+    image2->SetStretch(true);
+    image2->SetPicture(QPixmap(QStringLiteral(":/art/splash.png")));
+
+    auto* picLogo = new VbPicture(frame);
+    PlaceTwips(picLogo, 480, 855, 1575, 1440);
+    picLogo->SetBackColor(0x5BB4FB);
+    auto* image1 = new VbPicture(picLogo);
+    PlaceTwips(image1, 120, 120, 1275, 1170);
+    image1->SetStretch(true);
+    image1->SetPicture(QPixmap(QStringLiteral(":/art/logo.png")));
+
+    lblProductName = MakeLabel(frame, QStringLiteral("-"), 2400, 1200, 4875, 555,
+                               VbFont("Arial", 24, true), 0x81DCEF, Qt::AlignLeft);
+    lblProductName->SetAutoSize(true, true);
+    Label2 = MakeLabel(frame, QStringLiteral("Star Sign and Numerology calculator"), 2400, 1800,
+                       4875, 750, VbFont("Tahoma", 15.75, true), 0x81DCEF, Qt::AlignLeft);
+    Label2->SetAutoSize(true, true);
+    lblPlatform = MakeLabel(frame, QStringLiteral("Windows 95/98/ME/NT/2000/XP"), 3360, 2880, 3645,
+                            285, VbFont("Arial", 12.75, true), 0xC0C0C0, Qt::AlignRight);
+    lblPlatform->SetAutoSize(true, false);
+    lblVersion = MakeLabel(frame, QStringLiteral("1"), 6840, 3240, 135, 285,
+                           VbFont("Arial", 12, true), 0xC0C0C0, Qt::AlignRight);
+    lblVersion->SetAutoSize(true, false);
+    lblCompany = MakeLabel(frame, QString::fromLatin1(kCompanyName), 4560, 3810, 2415, 255,
+                           VbFont("Arial", 8.25), 0xE0E0E0, Qt::AlignRight);
+
+    // Centred on the screen.
+    if (QScreen* screen = QApplication::primaryScreen()) {
+        QRect area = screen->availableGeometry();
+        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
+    return w;
+}
+
+void frmSplash::Form_Load() {
+    Window()->setCursor(Qt::WaitCursor);
+    lblVersion->SetCaption(QString::fromLatin1(kVersionText));
+    lblProductName->SetCaption(QString::fromLatin1(kAppName));
+}
+
+void frmSplash::Form_Destroyed() {
+    lblProductName = Label2 = lblPlatform = lblVersion = lblCompany = nullptr;
+}
+
+void frmSplash::SetVersionCaption(const QString& text) {
+    Load();
+    lblVersion->SetCaption(text);
+}
+
+void frmSplash::Repaint() {
+    if (!IsLoaded()) return;
+    // Nothing else is handled until start-up returns, so paint now.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Window()->repaint();
+}
+
+}  // namespace velmora

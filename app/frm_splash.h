@@ -1,0 +1,32 @@
+// The splash window shown while the main window loads.
+#pragma once
+
+#include <QString>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace velmora {
+
+class frmSplash : public Form {
+public:
+    // Writing the version label loads the window first, as touching any
+    // control does.
+    void SetVersionCaption(const QString& text);
+    void Repaint();
+
+    VbLabel* lblProductName = nullptr;
+    VbLabel* Label2 = nullptr;
+    VbLabel* lblPlatform = nullptr;
+    VbLabel* lblVersion = nullptr;
+    VbLabel* lblCompany = nullptr;
+
+protected:
+    QWidget* CreateWindow() override;
+    void Form_Load() override;
+    void Form_Destroyed() override;
+};
+
+frmSplash& SplashForm();
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#include "app/program.h"
+
+#include <QApplication>
+#include <string>
+
+#include "app/module1.h"
+#include "platform/fonts.h"
+
+namespace velmora {
+
+int RunVelmora(int argc, char** argv, const std::function<void()>& afterStart) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velmora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    InstallPlatformLook();
+
+    // The argument line as one text, as typed after the program's name.
+    std::string line;
+    const QStringList args = QApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (i > 1) line += ' ';
+        line += args[i].toStdString();
+    }
+    if (!Main(line)) return 0;
+    if (afterStart) afterStart();
+    return QApplication::exec();
+}
+
+}  // namespace velmora

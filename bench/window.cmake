@@ -1,0 +1,3 @@
+# One whole reading through the main window, on the offscreen platform.
+add_executable(bench_window window_bench.cpp)
+target_link_libraries(bench_window PRIVATE velmora_app velmora_art benchmark::benchmark)

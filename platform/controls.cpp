@@ -1,0 +1,299 @@
+#include "platform/controls.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionSlider>
+#include <cmath>
+
+#include "platform/fonts.h"
+
+namespace velmora {
+
+QCursor HandCursor() {
+    static const QCursor cursor = [] {
+        QPixmap p(QStringLiteral(":/art/hand.png"));
+        if (p.isNull()) return QCursor(Qt::PointingHandCursor);
+        return QCursor(p, 9, 1);
+    }();
+    return cursor;
+}
+
+void PlaceTwips(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(TwipsRect(left, top, width, height));
+}
+
+namespace {
+
+void SetTextColors(QWidget* w, std::uint32_t fore, std::uint32_t back) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Text, VbColor(fore));
+    pal.setColor(QPalette::Base, VbColor(back));
+    pal.setColor(QPalette::Window, VbColor(back));
+    pal.setColor(QPalette::WindowText, VbColor(fore));
+    w->setPalette(pal);
+}
+
+bool Inside(QWidget* w, QMouseEvent* e) { return w->rect().contains(e->position().toPoint()); }
+
+}  // namespace
+
+// ---- VbLabel
+
+VbLabel::VbLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFont(DefaultVbFont());
+    setTextFormat(Qt::PlainText);
+}
+
+void VbLabel::SetForeColor(std::uint32_t bgr) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, VbColor(bgr));
+    setPalette(pal);
+}
+
+void VbLabel::SetAutoSize(bool on, bool wrap) {
+    autoSize_ = on;
+    autoWrap_ = wrap;
+    Fit();
+}
+
+void VbLabel::SetCaption(const QString& text) {
+    QLabel::setText(text);
+    Fit();
+}
+
+void VbLabel::Fit() {
+    if (!autoSize_) return;
+    QFontMetrics fm(font());
+    QRect r = geometry();
+    if (autoWrap_) {
+        QRect b = fm.boundingRect(QRect(0, 0, r.width(), 10000), Qt::TextWordWrap, text());
+        resize(r.width(), b.height());
+    } else {
+        QSize s = fm.size(0, text());
+        resize(s.width(), s.height());
+    }
+}
+
+void VbLabel::mousePressEvent(QMouseEvent* e) {
+    pressed_ = e->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(e);
+}
+
+void VbLabel::mouseReleaseEvent(QMouseEvent* e) {
+    bool click = pressed_ && e->button() == Qt::LeftButton && Inside(this, e);
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(e);
+    if (click) emit clicked();
+}
+
+VbLabel* MakeLabel(QWidget* parent, const QString& caption, int l, int t, int w, int h,
+                   const QFont& font, std::uint32_t colour, Qt::Alignment align) {
+    auto* label = new VbLabel(parent, caption);
+    PlaceTwips(label, l, t, w, h);
+    label->setFont(font);
+    label->SetForeColor(colour);
+    label->setAlignment(align | Qt::AlignTop);
+    return label;
+}
+
+// ---- VbTextBox
+
+VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent) { setFont(DefaultVbFont()); }
+
+void VbTextBox::SetColors(std::uint32_t fore, std::uint32_t back) {
+    SetTextColors(this, fore, back);
+}
+
+void VbTextBox::SelectLeading(int n) {
+    int len = static_cast<int>(text().size());
+    setSelection(0, std::min(n, len));
+}
+
+void VbTextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && Inside(this, e)) emit clicked();
+}
+
+void VbTextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    emit gotFocus();
+}
+
+void VbTextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    emit lostFocus();
+}
+
+void VbTextBox::keyPressEvent(QKeyEvent* e) {
+    // Only keys that type a character count as key presses.
+    bool typed = !e->text().isEmpty() || e->key() == Qt::Key_Backspace;
+    QLineEdit::keyPressEvent(e);
+    if (typed) emit keyPressed(e->key());
+}
+
+// ---- VbMultiText
+
+VbMultiText::VbMultiText(QWidget* parent) : QLabel(parent) {
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
+    setAutoFillBackground(true);
+    setMargin(1);
+    setFont(DefaultVbFont());
+}
+
+void VbMultiText::SetColors(std::uint32_t fore, std::uint32_t back) {
+    SetTextColors(this, fore, back);
+}
+
+// ---- VbButton
+
+VbButton::VbButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
+    setFont(DefaultVbFont());
+    setAutoDefault(false);
+    SetBackColor(back_);
+}
+
+void VbButton::SetBackColor(std::uint32_t bgr) {
+    back_ = bgr;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, VbColor(bgr));
+    setPalette(pal);
+}
+
+// ---- VbShape and VbLine
+
+VbShape::VbShape(QWidget* parent, std::uint32_t fill, std::uint32_t border)
+    : QWidget(parent), fill_(VbColor(fill)), border_(VbColor(border)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void VbShape::SetWidthTwips(float twips) {
+    // Widths are kept in twips as single-precision values; the screen shows whole pixels.
+    int px = static_cast<int>(std::lround(twips / 15.0f));
+    resize(std::max(px, 0), height());
+}
+
+void VbShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), fill_);
+    p.setPen(border_);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+VbLine::VbLine(QWidget* parent, int x1, int y1, int x2, int y2, std::uint32_t bgr, int widthPx)
+    : QWidget(parent), color_(VbColor(bgr)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    int l = Twips(std::min(x1, x2)), t = Twips(std::min(y1, y2));
+    int w = std::max(Twips(std::abs(x2 - x1)), widthPx);
+    int h = std::max(Twips(std::abs(y2 - y1)), widthPx);
+    setGeometry(l, t, w, h);
+}
+
+void VbLine::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), color_);
+}
+
+// ---- VbPicture
+
+VbPicture::VbPicture(QWidget* parent) : QWidget(parent) {}
+
+void VbPicture::SetBackColor(std::uint32_t bgr) {
+    back_ = VbColor(bgr);
+    hasBack_ = true;
+    update();
+}
+
+void VbPicture::SetPicture(const QPixmap& p) {
+    picture_ = p;
+    update();
+}
+
+void VbPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (hasBack_) p.fillRect(rect(), back_);
+    if (picture_.isNull()) return;
+    if (stretch_) p.drawPixmap(rect(), picture_);
+    else p.drawPixmap(0, 0, picture_);
+}
+
+void VbPicture::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
+
+void VbPicture::mouseReleaseEvent(QMouseEvent* e) {
+    bool click = pressed_ && e->button() == Qt::LeftButton && Inside(this, e);
+    pressed_ = false;
+    if (click) emit clicked();
+}
+
+// ---- VbSpinner
+
+VbSpinner::VbSpinner(QWidget* parent) : QAbstractSlider(parent) {
+    setOrientation(Qt::Vertical);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void VbSpinner::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect r = rect();
+    const int half = r.height() / 2;
+    QRect up(0, 0, r.width(), half), down(0, half, r.width(), r.height() - half);
+    for (int i = 0; i < 2; ++i) {
+        QRect b = i == 0 ? up : down;
+        bool sunken = pressedHalf_ == (i == 0 ? -1 : 1);
+        p.fillRect(b, sunken ? QColor(160, 160, 160) : QColor(212, 208, 200));
+        p.setPen(sunken ? QColor(96, 96, 96) : QColor(255, 255, 255));
+        p.drawLine(b.topLeft(), b.topRight());
+        p.drawLine(b.topLeft(), b.bottomLeft());
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(b.bottomLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomRight());
+        QPolygonF tri;
+        qreal cx = b.center().x() + 0.5, cy = b.center().y() + 0.5, s = std::min(b.width(), b.height()) / 4.0 + 0.5;
+        if (i == 0) tri << QPointF(cx - s, cy + s / 2) << QPointF(cx + s, cy + s / 2) << QPointF(cx, cy - s / 2);
+        else tri << QPointF(cx - s, cy - s / 2) << QPointF(cx + s, cy - s / 2) << QPointF(cx, cy + s / 2);
+        p.setPen(Qt::NoPen);
+        p.setBrush(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        p.drawPolygon(tri);
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+}
+
+void VbSpinner::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    pressedHalf_ = e->position().y() < height() / 2.0 ? -1 : 1;
+    setFocus(Qt::MouseFocusReason);
+    update();
+    setValue(value() + pressedHalf_ * singleStep());
+}
+
+void VbSpinner::mouseReleaseEvent(QMouseEvent*) {
+    pressedHalf_ = 0;
+    update();
+}
+
+void VbSpinner::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Up: setValue(value() - singleStep()); break;
+        case Qt::Key_Down: setValue(value() + singleStep()); break;
+        case Qt::Key_PageUp: setValue(value() - pageStep()); break;
+        case Qt::Key_PageDown: setValue(value() + pageStep()); break;
+        case Qt::Key_Home: setValue(minimum()); break;
+        case Qt::Key_End: setValue(maximum()); break;
+        default: QAbstractSlider::keyPressEvent(e);
+    }
+}
+
+}  // namespace velmora

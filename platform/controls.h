@@ -1,0 +1,171 @@
+// The standard controls of the windows, in the shape the window code expects:
+// transparent labels, text boxes that report clicks and focus, buttons drawn in
+// their background colour, filled shapes and lines, picture boxes, and the
+// small vertical spinners.
+#pragma once
+
+#include <QAbstractSlider>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+
+namespace velmora {
+
+// The 32 x 32 pointing hand shown over clickable results.
+QCursor HandCursor();
+
+// Places a control at a twips rectangle of its parent.
+void PlaceTwips(QWidget* w, int left, int top, int width, int height);
+
+// A label with a transparent background; text wraps at word boundaries and
+// what does not fit is cut off. Clicks are reported.
+class VbLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit VbLabel(QWidget* parent, const QString& caption = QString());
+    void SetForeColor(std::uint32_t bgr);
+    // Grows or shrinks to its text, keeping its left edge (and its width when
+    // it wraps).
+    void SetAutoSize(bool on, bool wrap);
+    void SetCaption(const QString& text);
+    QString Caption() const { return text(); }
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void Fit();
+    bool pressed_ = false;
+    bool autoSize_ = false;
+    bool autoWrap_ = false;
+};
+
+// A label at a twips rectangle with its font, colour (&HBBGGRR) and alignment.
+VbLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
+                   int height, const QFont& font, std::uint32_t colour,
+                   Qt::Alignment align = Qt::AlignLeft);
+
+// A single-line text box that reports clicks and focus changes.
+class VbTextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit VbTextBox(QWidget* parent);
+    void SetColors(std::uint32_t foreBgr, std::uint32_t backBgr);
+    // Locked boxes show their text but take no typing.
+    void SetLocked(bool locked) { setReadOnly(locked); }
+    // Selects the first n characters, fewer when the text is shorter.
+    void SelectLeading(int n);
+signals:
+    void clicked();
+    void gotFocus();
+    void lostFocus();
+    void keyPressed(int key);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A locked multi-line text box: wrapped text on its background colour that
+// can be selected but not typed into.
+class VbMultiText : public QLabel {
+    Q_OBJECT
+public:
+    explicit VbMultiText(QWidget* parent);
+    void SetColors(std::uint32_t foreBgr, std::uint32_t backBgr);
+    QString Text() const { return text(); }
+    void SetText(const QString& t) { setText(t); }
+};
+
+// A command button; a graphical one is drawn in its background colour.
+class VbButton : public QPushButton {
+    Q_OBJECT
+public:
+    VbButton(QWidget* parent, const QString& caption);
+    void SetBackColor(std::uint32_t bgr);
+    std::uint32_t BackColor() const { return back_; }
+
+private:
+    std::uint32_t back_ = 0xC0C0C0;
+};
+
+// A filled rectangle with a border (the layouts' shapes), or a line.
+class VbShape : public QWidget {
+    Q_OBJECT
+public:
+    VbShape(QWidget* parent, std::uint32_t fillBgr, std::uint32_t borderBgr);
+    void SetWidthTwips(float twips);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor fill_, border_;
+};
+
+class VbLine : public QWidget {
+    Q_OBJECT
+public:
+    // A horizontal or vertical line from (x1, y1) to (x2, y2) in twips.
+    VbLine(QWidget* parent, int x1, int y1, int x2, int y2, std::uint32_t bgr, int widthPx = 1);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor color_;
+};
+
+// A picture box or image control: a picture at its top-left corner on an
+// optional background colour. Clicks are reported.
+class VbPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit VbPicture(QWidget* parent);
+    void SetBackColor(std::uint32_t bgr);
+    void SetStretch(bool on) { stretch_ = on; update(); }
+    void SetPicture(const QPixmap& p);
+    void ClearPicture() { SetPicture(QPixmap()); }
+    const QPixmap& Picture() const { return picture_; }
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap picture_;
+    QColor back_;
+    bool hasBack_ = false;
+    bool stretch_ = false;
+    bool pressed_ = false;
+};
+
+// A vertical scroll bar used as a spinner: the upper arrow lowers the value
+// by one, the lower arrow raises it. Its change is reported by valueChanged.
+class VbSpinner : public QAbstractSlider {
+    Q_OBJECT
+public:
+    explicit VbSpinner(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int pressedHalf_ = 0;  // -1 upper, +1 lower
+};
+
+}  // namespace velmora

@@ -1,0 +1,89 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <functional>
+
+namespace velmora {
+namespace {
+
+// Tells the form the moment its window has closed, before the window is
+// deleted, so that nothing touches the dying controls.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QWidget* w, std::function<void()> onClosed)
+        : QObject(w), onClosed_(std::move(onClosed)) {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close || watched != parent()) return false;
+        // The window's own close handler decides first.
+        watched->event(event);
+        if (event->isAccepted()) onClosed_();
+        return true;
+    }
+
+private:
+    std::function<void()> onClosed_;
+};
+
+}  // namespace
+
+Form::~Form() {
+    // At program end the application has already destroyed every window.
+    if (QApplication::instance() && widget_) delete widget_;
+}
+
+void Form::Load() {
+    if (widget_) return;
+    QWidget* w = CreateWindow();
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    widget_ = w;
+    new CloseWatcher(w, [this, w] { Detach(w); });
+    QObject::connect(w, &QObject::destroyed, [this, w] { Detach(w); });
+    Form_Load();
+}
+
+void Form::Unload() {
+    if (widget_) widget_->close();
+}
+
+QWidget* Form::Window() {
+    Load();
+    return widget_;
+}
+
+void Form::Show() {
+    QWidget* w = Window();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void Form::ShowModal() {
+    QWidget* w = Window();
+    if (auto* dialog = qobject_cast<QDialog*>(w)) {
+        dialog->exec();
+        return;
+    }
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec();
+    modalLoop_ = nullptr;
+}
+
+void Form::Detach(QWidget* w) {
+    // Only the current window counts: an old one may die after a new Load.
+    if (widget_ != w) return;
+    widget_ = nullptr;
+    if (modalLoop_) modalLoop_->quit();
+    Form_Destroyed();
+}
+
+}  // namespace velmora

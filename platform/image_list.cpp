@@ -1,0 +1,31 @@
+#include "platform/image_list.h"
+
+#include <QBitmap>
+#include <QImage>
+#include <stdexcept>
+
+namespace velmora {
+
+ImageList::ImageList(QStringList paths, QColor mask)
+    : paths_(std::move(paths)), mask_(mask), cache_(static_cast<std::size_t>(paths_.size())) {}
+
+QPixmap ImageList::Picture(int position) const {
+    if (position < 1 || position > Count()) throw std::out_of_range("image list position");
+    QPixmap& slot = cache_[static_cast<std::size_t>(position - 1)];
+    if (slot.isNull()) {
+        QImage image(paths_[position - 1]);
+        if (!image.isNull()) {
+            image = image.convertToFormat(QImage::Format_ARGB32);
+            const QRgb key = mask_.rgb() & 0xFFFFFF;
+            for (int y = 0; y < image.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
+            }
+            slot = QPixmap::fromImage(image);
+        }
+    }
+    return slot;
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace velmora {
+namespace {
+
+MsgBoxRecorder& Recorder() {
+    static MsgBoxRecorder recorder;
+    return recorder;
+}
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::Exclamation: return QMessageBox::Warning;
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void MsgBox(const QString& text, MsgIcon icon, const QString& title) {
+    MsgBoxCall call{text, icon, title.isEmpty() ? QStringLiteral("Velmora") : title};
+    if (Recorder()) {
+        Recorder()(call);
+        return;
+    }
+    QMessageBox box(ToQt(icon), call.title, call.text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void SetMsgBoxRecorder(MsgBoxRecorder recorder) { Recorder() = std::move(recorder); }
+
+}  // namespace velmora

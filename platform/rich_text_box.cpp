@@ -1,0 +1,93 @@
+#include "platform/rich_text_box.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "platform/rtf_reader.h"
+
+namespace velmora {
+namespace {
+
+// The documents are a few kilobytes; anything past this is not one of them
+// and is refused rather than read into memory.
+constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
+}  // namespace
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    // Read-only, but the reader may still select and copy with the keyboard.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+bool RichTextBox::LoadFile(const QString& path) {
+    // Only regular files: a device or a pipe could block or never end.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes) return false;
+    SetRtf(bytes);
+    return true;
+}
+
+void RichTextBox::SetRtf(const QByteArray& rtf) {
+    // Built apart from the box and then put in place: a document the box shows
+    // would be laid out again at every step of a large load. The box owns it,
+    // so the one it replaces is deleted.
+    auto* doc = new QTextDocument(this);
+    doc->setUndoRedoEnabled(false);
+    doc->setDefaultFont(font());
+    ReadRichText(rtf, *doc);
+    setDocument(doc);
+    // A new document is read from its top.
+    setTextCursor(QTextCursor(doc));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+QString RichTextBox::Text() const {
+    QString out;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        if (b != document()->begin() && b.userState() != kContinuedParagraph)
+            out += QStringLiteral("\r\n");
+        out += b.text();
+    }
+    out.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return out;
+}
+
+void RichTextBox::SetBackColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    setPalette(p);
+}
+
+void RichTextBox::Print(QPrinter* printer) {
+    if (printer) print(printer);
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* event) {
+    // Esc closes the window and Enter presses its default button; the box has
+    // no use for either, so they go on to the window.
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->ignore();
+            return;
+        default:
+            QTextEdit::keyPressEvent(event);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+// The read-only rich-text box of the document viewer, the summary viewer and the
+// main window's hidden reader of documents.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <QTextEdit>
+
+class QPrinter;
+
+namespace velmora {
+
+class RichTextBox : public QTextEdit {
+public:
+    explicit RichTextBox(QWidget* parent = nullptr);
+
+    // Replaces the whole content with the file's (RTF, or plain text when it is
+    // not RTF). False, with the content unchanged, when the file cannot be read.
+    bool LoadFile(const QString& path);
+    // Replaces the whole content with an RTF document or fragment. Each load
+    // puts a new document() in place.
+    void SetRtf(const QByteArray& rtf);
+    // The plain text, "\r\n" between paragraphs and at each line break.
+    QString Text() const;
+    void SetBackColor(const QColor& color);
+    // The selection alone when the printer asks for it, otherwise the whole document.
+    void Print(QPrinter* printer);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,464 @@
+#include "platform/rtf_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <unordered_map>
+
+namespace velmora::rtf {
+namespace {
+
+// Windows-1252 at 0x80..0x9F, where it differs from Latin-1; 0 marks the five
+// unassigned codes, which stay the C1 control of the same value.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char16_t FromCp1252(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F && kCp1252High[b - 0x80] != 0) return kCp1252High[b - 0x80];
+    return char16_t(b);
+}
+
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+// Printable ASCII that means itself in RTF text.
+bool IsPlain(char c) { return c >= 0x20 && c < 0x7F && c != '{' && c != '}' && c != '\\'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
+
+// Where the text of the current group goes.
+enum class Dest : std::uint8_t { Text, Skip, FontTable, ColorTable };
+
+// Everything a group saves on "{" and restores on "}".
+struct State {
+    CharFormat chr;
+    ParaFormat para;
+    Dest dest = Dest::Text;
+    bool hidden = false;  // \v
+    int uc = 1;           // fallback characters after each \u
+};
+
+enum class Op : std::uint8_t {
+    Skip,  // opens a destination that is not shown
+    FontTable, ColorTable, Red, Green, Blue, DefaultFont,
+    Par, Cell, Char,
+    Bold, Italic, Underline, UnderlineNone, Strike, Super, Sub, NoSuperSub, Hidden, Plain,
+    FontSize, Font, Color, Background, Highlight,
+    Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify,
+    SpaceBefore, SpaceAfter, LeftIndent, RightIndent, FirstIndent,
+    Unicode, UnicodeSkip, Bin,
+};
+
+struct WordInfo {
+    Op op;
+    char16_t ch = 0;  // for Op::Char
+};
+
+const std::unordered_map<std::string_view, WordInfo>& Words() {
+    static const std::unordered_map<std::string_view, WordInfo> words = [] {
+        std::unordered_map<std::string_view, WordInfo> w;
+        // Document parts that are data, not text: pictures, objects, metadata,
+        // field codes, headers and footers, notes, list and style definitions.
+        for (std::string_view name :
+             {"info", "stylesheet", "pict", "object", "objdata", "header", "headerl", "headerr",
+              "headerf", "footer", "footerl", "footerr", "footerf", "fldinst", "datastore",
+              "themedata", "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl",
+              "colorschememapping", "latentstyles", "pgdsctbl", "revtbl", "filetbl", "footnote",
+              "annotation", "atnid", "atnauthor", "atndate", "atnref", "atrfstart", "atrfend",
+              "bkmkstart", "bkmkend", "nonshppict", "shp", "shpinst", "shprslt", "do", "template",
+              "docvar", "userprops", "xe", "tc", "txe", "pn", "pntxta", "pntxtb", "fontemb",
+              "fontfile", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
+              "private", "title", "subject", "author", "operator", "keywords", "comment",
+              "doccomm", "company", "manager", "category", "hlinkbase", "buptim", "creatim",
+              "revtim", "printim", "listpicture", "wgrffmtfilter", "passwordhash",
+              "protusertbl", "formfield", "datafield", "blipuid", "picprop", "background"})
+            w.emplace(name, WordInfo{Op::Skip});
+        for (std::string_view name : {"par", "row", "nestrow", "page", "sect"})
+            w.emplace(name, WordInfo{Op::Par});
+        for (std::string_view name : {"cell", "nestcell"}) w.emplace(name, WordInfo{Op::Cell});
+        const std::pair<std::string_view, char16_t> chars[] = {
+            {"tab", u'\t'},      {"line", 0x2028},    {"emdash", 0x2014},   {"endash", 0x2013},
+            {"bullet", 0x2022},  {"lquote", 0x2018},   {"rquote", 0x2019},
+            {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+            {"enspace", 0x2002}, {"qmspace", 0x2005},  {"zwj", 0x200D},
+            {"zwnj", 0x200C},    {"zwbo", 0x200B},     {"ltrmark", 0x200E},
+            {"rtlmark", 0x200F}};
+        for (const auto& [name, ch] : chars) w.emplace(name, WordInfo{Op::Char, ch});
+        for (std::string_view name :
+             {"ul", "uld", "uldb", "ulw", "uldash", "uldashd", "uldashdd", "ulth", "ulthd",
+              "ulthdash", "ulthdashd", "ulthdashdd", "ulldash", "ulthldash", "ulwave", "ulhwave",
+              "ululdbwave"})
+            w.emplace(name, WordInfo{Op::Underline});
+        const std::pair<std::string_view, Op> ops[] = {
+            {"fonttbl", Op::FontTable}, {"colortbl", Op::ColorTable}, {"red", Op::Red},
+            {"green", Op::Green},       {"blue", Op::Blue},           {"deff", Op::DefaultFont},
+            {"b", Op::Bold},            {"i", Op::Italic},            {"ulnone", Op::UnderlineNone},
+            {"strike", Op::Strike},     {"striked", Op::Strike},      {"super", Op::Super},
+            {"sub", Op::Sub},           {"nosupersub", Op::NoSuperSub}, {"v", Op::Hidden},
+            {"plain", Op::Plain},       {"fs", Op::FontSize},         {"f", Op::Font},
+            {"cf", Op::Color},          {"cb", Op::Background},       {"chcbpat", Op::Background},
+            {"highlight", Op::Highlight}, {"pard", Op::Pard},         {"ql", Op::AlignLeft},
+            {"qc", Op::AlignCenter},    {"qr", Op::AlignRight},       {"qj", Op::AlignJustify},
+            {"qd", Op::AlignJustify},   {"sb", Op::SpaceBefore},      {"sa", Op::SpaceAfter},
+            {"li", Op::LeftIndent},     {"lin", Op::LeftIndent},      {"ri", Op::RightIndent},
+            {"rin", Op::RightIndent},   {"fi", Op::FirstIndent},      {"u", Op::Unicode},
+            {"uc", Op::UnicodeSkip},    {"bin", Op::Bin}};
+        for (const auto& [name, op] : ops) w.emplace(name, WordInfo{op});
+        return w;
+    }();
+    return words;
+}
+
+// Twips beyond 22 inches are taken as 22 inches.
+constexpr int kMaxTwips = 31680;
+
+class Parser {
+public:
+    explicit Parser(std::string_view in) : in_(in) { doc_.paragraphs.emplace_back(); }
+
+    Document Read() {
+        while (pos_ < in_.size()) {
+            const char c = in_[pos_++];
+            switch (c) {
+                case '{': OpenGroup(); break;
+                case '}': CloseGroup(); break;
+                case '\\': Control(); break;
+                case '\r':
+                case '\n':
+                    break;  // line ends in the file are not text
+                default: {
+                    if (IsPlain(c) && fallback_ == 0 && cells_ == 0 && st_.dest == Dest::Text &&
+                        !st_.hidden) {
+                        TextSpan();
+                        break;
+                    }
+                    const auto b = static_cast<unsigned char>(c);
+                    if (b >= 0x20 || c == '\t') Char(FromCp1252(b));
+                }
+            }
+        }
+        while (!stack_.empty()) CloseGroup();
+        Finish();
+        return std::move(doc_);
+    }
+
+private:
+    void OpenGroup() {
+        fallback_ = 0;
+        if (stack_.size() >= std::size_t(kMaxGroupDepth)) {
+            ++overflow_;
+            return;
+        }
+        stack_.push_back(st_);
+    }
+
+    void CloseGroup() {
+        fallback_ = 0;
+        if (overflow_ > 0) {
+            --overflow_;
+            return;
+        }
+        if (stack_.empty()) return;  // an extra "}"
+        const Dest leaving = st_.dest;
+        st_ = stack_.back();
+        stack_.pop_back();
+        if (leaving == Dest::FontTable && st_.dest != Dest::FontTable) FinishFont();
+        if (leaving == Dest::ColorTable && st_.dest != Dest::ColorTable && rgbSet_) FinishColor();
+    }
+
+    void Control() {
+        if (pos_ >= in_.size()) return;
+        if (IsLower(in_[pos_])) {
+            Word();
+            return;
+        }
+        const char c = in_[pos_++];
+        if (c == '\'') {
+            int value = 0, digits = 0;
+            while (digits < 2 && pos_ < in_.size() && HexValue(in_[pos_]) >= 0) {
+                value = value * 16 + HexValue(in_[pos_++]);
+                ++digits;
+            }
+            if (digits == 2) Char(FromCp1252(static_cast<unsigned char>(value)));
+            return;
+        }
+        if (fallback_ > 0) {  // a control symbol counts as one fallback character
+            --fallback_;
+            return;
+        }
+        switch (c) {
+            case '~': Char(0x00A0); break;
+            case '-': Char(0x00AD); break;
+            case '_': Char(0x2011); break;
+            case '{':
+            case '}':
+            case '\\':
+                Char(char16_t(c));
+                break;
+            case '*': st_.dest = Dest::Skip; break;
+            case '\r':
+            case '\n':
+                Paragraph();
+                break;
+            default: break;  // \B, \I and any other symbol mean nothing
+        }
+    }
+
+    void Word() {
+        const std::size_t start = pos_;
+        while (pos_ < in_.size() && IsLower(in_[pos_])) ++pos_;
+        const std::string_view name = in_.substr(start, pos_ - start);
+        bool negative = false, hasParam = false;
+        if (pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1])) {
+            negative = true;
+            ++pos_;
+        }
+        long long value = 0;
+        constexpr long long kMax = std::numeric_limits<int>::max();
+        while (pos_ < in_.size() && IsDigit(in_[pos_])) {
+            hasParam = true;
+            if (value <= kMax) value = value * 10 + (in_[pos_] - '0');
+            ++pos_;
+        }
+        value = std::min(value, kMax);
+        const int param = int(negative ? -value : value);
+        if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+
+        const auto& words = Words();
+        const auto it = words.find(name);
+        const bool bin = it != words.end() && it->second.op == Op::Bin;
+        if (bin) SkipBinary(hasParam ? param : 0);  // even as a fallback: its bytes are data
+        if (fallback_ > 0) {
+            --fallback_;
+            return;
+        }
+        if (it != words.end() && !bin) Apply(it->second, hasParam, param);
+    }
+
+    void Apply(WordInfo w, bool hasParam, int param) {
+        if (w.op == Op::Skip) {
+            st_.dest = Dest::Skip;
+            return;
+        }
+        if (st_.dest == Dest::Skip) return;
+        const bool on = !hasParam || param != 0;
+        const int p = hasParam ? param : 0;
+        CharFormat& c = st_.chr;
+        ParaFormat& para = st_.para;
+        switch (w.op) {
+            case Op::FontTable:
+                st_.dest = Dest::FontTable;
+                fontNumber_ = -1;
+                fontName_.clear();
+                break;
+            case Op::ColorTable:
+                st_.dest = Dest::ColorTable;
+                doc_.colors.clear();
+                rgb_ = {};
+                rgbSet_ = false;
+                break;
+            case Op::Red:
+            case Op::Green:
+            case Op::Blue:
+                if (st_.dest == Dest::ColorTable) {
+                    const auto v = static_cast<std::uint8_t>(Clamp(p, 0, 255));
+                    (w.op == Op::Red ? rgb_.red : w.op == Op::Green ? rgb_.green : rgb_.blue) = v;
+                    rgbSet_ = true;
+                }
+                break;
+            case Op::DefaultFont: doc_.defaultFont = p; break;
+            case Op::Font:
+                if (st_.dest == Dest::FontTable) {
+                    FinishFont();
+                    fontNumber_ = p;
+                } else {
+                    c.font = p;
+                }
+                break;
+            case Op::Par:
+                if (st_.dest == Dest::Text) Paragraph();
+                break;
+            case Op::Cell:
+                if (st_.dest == Dest::Text) ++cells_;
+                break;
+            case Op::Char: Char(w.ch); break;
+            case Op::Bold: c.bold = on; break;
+            case Op::Italic: c.italic = on; break;
+            case Op::Underline: c.underline = on; break;
+            case Op::UnderlineNone: c.underline = false; break;
+            case Op::Strike: c.strike = on; break;
+            case Op::Super: c.script = Script::Super; break;
+            case Op::Sub: c.script = Script::Sub; break;
+            case Op::NoSuperSub: c.script = Script::Normal; break;
+            case Op::Hidden: st_.hidden = on; break;
+            case Op::Plain:
+                c = CharFormat{};
+                st_.hidden = false;
+                break;
+            // 1638 points is the largest size word processors offer.
+            case Op::FontSize: c.halfPoints = p > 0 ? std::min(p, 3276) : 24; break;
+            case Op::Color: c.color = p >= 0 ? p : -1; break;
+            case Op::Background: c.background = p >= 0 ? p : -1; break;
+            case Op::Highlight: c.background = p > 0 ? p : -1; break;  // \highlight0 is none
+            case Op::Pard: para = ParaFormat{}; break;
+            case Op::AlignLeft: para.align = Align::Left; break;
+            case Op::AlignCenter: para.align = Align::Center; break;
+            case Op::AlignRight: para.align = Align::Right; break;
+            case Op::AlignJustify: para.align = Align::Justify; break;
+            case Op::SpaceBefore: para.spaceBefore = Clamp(p, 0, kMaxTwips); break;
+            case Op::SpaceAfter: para.spaceAfter = Clamp(p, 0, kMaxTwips); break;
+            case Op::LeftIndent: para.leftIndent = Clamp(p, -kMaxTwips, kMaxTwips); break;
+            case Op::RightIndent: para.rightIndent = Clamp(p, -kMaxTwips, kMaxTwips); break;
+            case Op::FirstIndent: para.firstIndent = Clamp(p, -kMaxTwips, kMaxTwips); break;
+            case Op::Unicode: {
+                // Signed 16-bit in the file: -4064 is U+F020.
+                const int code = p < 0 ? p + 65536 : p;
+                Char(code >= 0 && code <= 0xFFFF ? char16_t(code) : char16_t(0xFFFD));
+                fallback_ = st_.uc;
+                break;
+            }
+            case Op::UnicodeSkip: st_.uc = Clamp(p, 0, 255); break;
+            case Op::Skip:
+            case Op::Bin:
+                break;
+        }
+    }
+
+    void Char(char16_t ch) {
+        if (fallback_ > 0) {
+            --fallback_;
+            return;
+        }
+        if (ch < 0x20 && ch != u'\t') return;
+        switch (st_.dest) {
+            case Dest::Skip: return;
+            case Dest::FontTable:
+                if (ch == u';') FinishFont();
+                else fontName_ += ch;
+                return;
+            case Dest::ColorTable:
+                if (ch == u';') FinishColor();
+                return;
+            case Dest::Text: break;
+        }
+        if (st_.hidden) return;
+        // A table row reads as one paragraph, its cells apart by tabs.
+        for (; cells_ > 0; --cells_) Append(u'\t');
+        Append(ch);
+    }
+
+    // Most of a document is plain ASCII text; it is taken a stretch at a time.
+    void TextSpan() {
+        const std::size_t start = pos_ - 1;
+        while (pos_ < in_.size() && IsPlain(in_[pos_])) ++pos_;
+        Append(in_[start]);
+        doc_.text.append(in_.begin() + std::ptrdiff_t(start + 1), in_.begin() + std::ptrdiff_t(pos_));
+        doc_.runs.back().length += pos_ - start - 1;
+    }
+
+    void Append(char16_t ch) {
+        // A paragraph takes the paragraph format in force at its last text or its
+        // end, so a closing brace after the last text does not undo it.
+        rtf::Paragraph& para = doc_.paragraphs.back();
+        para.format = st_.para;
+        para.mark = st_.chr;
+        if (para.runCount == 0 || !(doc_.runs.back().format == st_.chr)) {
+            doc_.runs.push_back(Run{st_.chr, doc_.text.size(), 0});
+            ++para.runCount;
+        }
+        doc_.text += ch;
+        ++doc_.runs.back().length;
+    }
+
+    void Paragraph() {
+        cells_ = 0;  // the row's last cell needs no tab after it
+        rtf::Paragraph& ended = doc_.paragraphs.back();
+        ended.format = st_.para;
+        ended.mark = st_.chr;
+        rtf::Paragraph next;
+        next.format = st_.para;
+        next.mark = st_.chr;
+        next.firstRun = doc_.runs.size();
+        doc_.paragraphs.push_back(std::move(next));
+    }
+
+    void FinishFont() {
+        const auto first = fontName_.find_first_not_of(u' ');
+        if (fontNumber_ >= 0 && first != std::u16string::npos) {
+            const auto last = fontName_.find_last_not_of(u' ');
+            doc_.fonts[fontNumber_] = fontName_.substr(first, last - first + 1);
+        }
+        fontName_.clear();
+    }
+
+    void FinishColor() {
+        doc_.colors.push_back(rgbSet_ ? std::optional<Rgb>(rgb_) : std::nullopt);
+        rgb_ = {};
+        rgbSet_ = false;
+    }
+
+    void SkipBinary(int count) {
+        pos_ += std::min(std::size_t(std::max(count, 0)), in_.size() - pos_);
+    }
+
+    void Finish() {
+        // The last \par of a document closes its last paragraph; it does not
+        // open an empty one.
+        auto& paras = doc_.paragraphs;
+        if (paras.size() > 1 && paras.back().runCount == 0) paras.pop_back();
+        // A surrogate without its partner in the same run (a \u pair cut apart)
+        // cannot be shown.
+        std::u16string& t = doc_.text;
+        for (const Run& run : doc_.runs) {
+            const std::size_t end = run.start + run.length;
+            for (std::size_t i = run.start; i < end; ++i) {
+                const char16_t u = t[i];
+                if (u >= 0xD800 && u <= 0xDBFF && i + 1 < end && t[i + 1] >= 0xDC00 &&
+                    t[i + 1] <= 0xDFFF) {
+                    ++i;
+                } else if (u >= 0xD800 && u <= 0xDFFF) {
+                    t[i] = 0xFFFD;
+                }
+            }
+        }
+    }
+
+    std::string_view in_;
+    std::size_t pos_ = 0;
+    State st_;
+    std::vector<State> stack_;
+    int overflow_ = 0;   // groups opened past the depth cap and not yet closed
+    int fallback_ = 0;   // \u fallback characters still to drop
+    int cells_ = 0;      // table cells ended since the last text of the row
+    Document doc_;
+    int fontNumber_ = -1;
+    std::u16string fontName_;
+    Rgb rgb_;
+    bool rgbSet_ = false;
+};
+
+}  // namespace
+
+const std::u16string* Document::FontName(int number) const {
+    auto it = fonts.find(number);
+    if (it == fonts.end()) it = fonts.find(defaultFont);
+    return it == fonts.end() ? nullptr : &it->second;
+}
+
+std::optional<Rgb> Document::Color(int index) const {
+    if (index < 0 || std::size_t(index) >= colors.size()) return std::nullopt;
+    return colors[std::size_t(index)];
+}
+
+Document Parse(std::string_view bytes) { return Parser(bytes).Read(); }
+
+}  // namespace velmora::rtf

@@ -1,0 +1,96 @@
+// The core of our RTF reader: bytes in, paragraphs of formatted runs out.
+// Plain C++ with no Qt, so that it can be fuzzed and tested on its own; the
+// QTextDocument is built from its result in rtf_reader.
+//
+// It reads what word processors write and never fails: unknown control words
+// and symbols are ignored, destinations it does not show are skipped, an
+// unclosed group ends with the input and an extra "}" is dropped. Time and
+// memory grow linearly with the input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::rtf {
+
+enum class Align : std::uint8_t { Left, Center, Right, Justify };
+enum class Script : std::uint8_t { Normal, Super, Sub };
+
+struct CharFormat {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    Script script = Script::Normal;
+    int font = -1;        // a font number of \fonttbl; -1 is the document's default font
+    int halfPoints = 0;   // \fs; 0 leaves the size to the box's own font
+    int color = -1;       // \cf, an index into the colour table; -1 is the box's text colour
+    int background = -1;  // \cb or \highlight; -1 is none
+    bool operator==(const CharFormat&) const = default;
+};
+
+// Distances in twips.
+struct ParaFormat {
+    Align align = Align::Left;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstIndent = 0;
+    bool operator==(const ParaFormat&) const = default;
+};
+
+// A stretch of Document::text in one format.
+struct Run {
+    CharFormat format;
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+struct Paragraph {
+    ParaFormat format;
+    CharFormat mark;  // the format of its end mark, which sizes an empty line
+    std::size_t firstRun = 0;
+    std::size_t runCount = 0;
+};
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+struct Document {
+    // The text of all paragraphs end to end, in UTF-16: U+2028 for \line,
+    // U+0009 for \tab. Kept in one piece so that a large file costs few allocations.
+    std::u16string text;
+    std::vector<Run> runs;
+    std::vector<Paragraph> paragraphs;         // at least one
+    std::map<int, std::u16string> fonts;       // \fonttbl: font number to family name
+    std::vector<std::optional<Rgb>> colors;    // \colortbl; an empty entry is "auto"
+    int defaultFont = -1;                      // \deff
+
+    // The family of a run's font; the default font stands in for a number that
+    // the table lacks. Null when neither is known.
+    const std::u16string* FontName(int number) const;
+    // The colour of a table index; none for "auto" or an index past the table.
+    std::optional<Rgb> Color(int index) const;
+    std::u16string_view TextOf(const Run& run) const {
+        return std::u16string_view(text).substr(run.start, run.length);
+    }
+};
+
+// Reads RTF, with or without the {\rtf header (a fragment such as the summary
+// report is one bare group).
+Document Parse(std::string_view bytes);
+
+// Groups nested deeper than this are read as part of the group around them.
+inline constexpr int kMaxGroupDepth = 1000;
+
+}  // namespace velmora::rtf

@@ -1,0 +1,86 @@
+// The shared reading state, the start-up constants, the saved-people arrays
+// and the record in hand. Plain globals: every window and routine that needs
+// one reads or writes it directly. Everything starts at 0 or empty.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calc/datetime.h"
+
+namespace velmora {
+
+// Birth data and birth moment, written when a date is accepted.
+extern std::uint8_t BirthDay;     // 1..31, 0 until a date is accepted
+extern std::uint8_t BirthMonth;   // 1..12
+extern std::int16_t BirthYear;    // 1900..2099
+extern std::string BirthTimeText; // the time as typed, trimmed; empty = no birth time
+extern std::int16_t BirthHour;    // 0..24, the local-mean-time adjustment included
+extern std::int16_t BirthMinute;  // 0..59
+extern DateTime BirthMomentLocal;
+extern DateTime BirthMomentUT;
+
+// The Sun.
+extern double SunLongitude;        // degrees
+extern double SunSignValue;        // whole part = sign
+extern std::uint8_t SunSign;       // 1..12
+extern std::uint8_t SunRulerNumber;// planet number 0..9
+
+// Chart points.
+extern std::uint8_t AscSign;       // 1..12 while a calculation with a birth time runs, else 0
+extern std::uint8_t MidheavenSign; // 1..12
+extern double NorthNode;
+extern double NorthNodeValue;      // NorthNode / 30 + 1
+extern double SouthNode;
+extern double SouthNodeValue;
+
+// Planet signs by body index 1..10 (slot 0 unused) and the balance.
+extern std::array<std::int16_t, 11> PlanetSign;
+extern float FirePercent;
+extern float EarthPercent;
+extern float AirPercent;
+extern float WaterPercent;
+extern float CardinalPercent;
+extern float FixedPercent;
+extern float MutablePercent;
+extern std::string PrimaryElementText;
+extern std::string PrimaryModalityText;
+
+// Numerology and card.
+constexpr int kMaxNameWords = 50;
+extern std::array<std::int16_t, kMaxNameWords + 1> NameSums;  // slots 1..NameSumCount
+extern std::int16_t NameSumCount;
+extern std::int16_t NameRoot;
+extern std::int16_t NameCompound;
+extern std::int16_t BirthRoot;
+extern std::int16_t BirthCompound;
+extern std::uint8_t CardIndex;     // 0..21
+extern std::int16_t SunTypeIndex;  // 1..48
+
+// Set once by Main.
+extern double Pi;
+extern double DegToRad;
+extern std::string DegSign;        // the ordinal indicator, code 0xBA
+extern std::string StartSwitch;
+extern std::string CompanyName;
+
+// Saved people, rows 1..SavedNameCount (row 0 unused).
+constexpr int kMaxSavedNames = 9000;
+extern std::array<std::array<std::string, 2>, kMaxSavedNames + 1> SavedName;  // name, row as text
+extern std::array<std::string, kMaxSavedNames + 1> SavedBirthDate;
+extern std::array<std::string, kMaxSavedNames + 1> SavedBirthTime;
+extern std::array<std::uint8_t, kMaxSavedNames + 1> SavedZoneCode;
+extern std::array<std::uint8_t, kMaxSavedNames + 1> SavedLmtCode;
+extern std::array<std::uint8_t, kMaxSavedNames + 1> SavedLatitudeCode;
+extern std::int32_t SavedNameCount;
+
+// The record in hand: the person being saved, chosen or deleted.
+extern std::string CurrentName;
+extern std::string CurrentBirthDate;
+extern std::string CurrentBirthTime;
+extern std::int16_t CurrentTimeZone;
+extern std::int16_t CurrentLmtAdjust;
+extern std::int16_t CurrentLatitude;
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+// Shared set-up of the window tests: a private settings and runtime folder,
+// recorded message boxes, and the program started as the user starts it.
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <vector>
+
+#include "app/module1.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+
+namespace velmora::testing {
+
+class AppFixture {
+public:
+    AppFixture() {
+        qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        QApplication::setApplicationName(QStringLiteral("velmora"));
+        InstallPlatformLook();
+        SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
+    }
+    ~AppFixture() { SetMsgBoxRecorder({}); }
+
+    QString ConfigPath() const { return config_.path(); }
+
+    // The documents lie in the build's program folder.
+    static void UseProgramFolder() {
+        ProgramFolder = qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR");
+    }
+
+    std::vector<MsgBoxCall> messages;
+
+private:
+    QTemporaryDir config_;
+    QTemporaryDir runtime_;
+};
+
+}  // namespace velmora::testing

@@ -1,0 +1,48 @@
+#!/bin/sh
+# Builds the RTF reader's fuzz target with clang (libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs it for the given number of seconds
+# (default 300) on a corpus seeded from the test fixtures and the documents.
+#
+#   tests/fuzz/run_rtf_fuzz.sh [seconds] [extra libFuzzer options...]
+#
+# The work folder (binary, corpus, crash files) is $RTF_FUZZ_DIR, by default
+# /tmp/velmora-rtf-fuzz. Exits non-zero when the fuzzer finds a crash, a
+# sanitizer report, a timeout or a memory blow-up.
+set -eu
+
+seconds=${1:-300}
+[ $# -gt 0 ] && shift
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+work=${RTF_FUZZ_DIR:-/tmp/velmora-rtf-fuzz}
+mkdir -p "$work/corpus" "$work/crashes"
+
+# Qt is built with reduced relocations, so our code must be position independent.
+clang++ -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -I"$root" $(pkg-config --cflags Qt6Gui Qt6Core) \
+    "$here/rtf_fuzz.cpp" "$root/platform/rtf_parser.cpp" "$root/platform/rtf_reader.cpp" \
+    "$root/platform/ansi.cpp" \
+    $(pkg-config --libs Qt6Gui Qt6Core) -o "$work/rtf_fuzz"
+
+# Seeds: the fixtures, the shipped documents and a few fragments.
+cp "$root"/tests/platform/rtf/fixtures/*.rtf "$work/corpus/" 2>/dev/null || true
+for f in "$root"/documents/*.rtf; do
+    [ -f "$f" ] && cp "$f" "$work/corpus/doc-$(basename "$f")"
+done
+printf '%s' '{{\b\fs24 Summary for A }\r\n \line\r\n{\B\I\fs22 Born on  ~X ~} \line}' \
+    > "$work/corpus/summary.rtf"
+printf '%s' 'plain text, not rtf' > "$work/corpus/plain.txt"
+
+# Leaks are not checked: Qt's font caches live until exit by design.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1} \
+UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
+"$work/rtf_fuzz" "$work/corpus" \
+    -dict="$here/rtf.dict" \
+    -max_total_time="$seconds" \
+    -timeout=10 \
+    -rss_limit_mb=2048 \
+    -max_len=65536 \
+    -artifact_prefix="$work/crashes/" \
+    -print_final_stats=1 \
+    "$@"

@@ -1,0 +1,628 @@
+// The rich-text box: what our RTF reader shows for small fixtures that each
+// make one rule visible, for documents written by a real word processor, for
+// the program's own documents, and for damaged or very large input.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QWidget>
+
+#include "platform/rich_text_box.h"
+
+using velmora::RichTextBox;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(VELMORA_RTF_FIXTURES);
+const QString kDocuments = QStringLiteral(VELMORA_DOCUMENTS_DIR);
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString TextOf(const QByteArray& rtf) {
+    RichTextBox box;
+    box.SetRtf(rtf);
+    return box.Text();
+}
+
+// The character format of the first character of the first occurrence of probe.
+QTextCharFormat FormatAt(const QTextDocument* doc, const QString& probe) {
+    const QTextCursor found = doc->find(probe, 0, QTextDocument::FindCaseSensitively);
+    if (found.isNull()) return {};
+    QTextCursor at(const_cast<QTextDocument*>(doc));
+    at.setPosition(found.selectionStart() + 1);
+    return at.charFormat();
+}
+
+QTextBlock BlockOf(const QTextDocument* doc, const QString& probe) {
+    return doc->find(probe, 0, QTextDocument::FindCaseSensitively).block();
+}
+
+QColor Foreground(const QTextCharFormat& f) {
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor();
+}
+QColor Background(const QTextCharFormat& f) {
+    return f.hasProperty(QTextFormat::BackgroundBrush) ? f.background().color() : QColor();
+}
+QString Family(const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0); }
+bool IsBold(const QTextCharFormat& f) { return f.fontWeight() == QFont::Bold; }
+
+// Records the keys that reach it, as the viewer windows see them.
+class KeyWindow : public QWidget {
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
+};
+
+}  // namespace
+
+class RtfReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void plainText_data();
+    void plainText();
+    void characterFormat_data();
+    void characterFormat();
+    void strikeAndScript();
+    void paragraphAlignment_data();
+    void paragraphAlignment();
+    void paragraphSpacingAndIndents();
+    void lineBreakStaysInParagraph();
+    void writerDocuments_data();
+    void writerDocuments();
+    void writerFormatting();
+    void smallEditorFormatting();
+    void pictureIsSkipped();
+    void shippedDocuments();
+    void truncatedDocumentsShowWhatTheyHold();
+    void deepNestingAndHugeNumbers();
+    void largeDocument();
+    void loadFile();
+    void loadFileFailureKeepsContent();
+    void setRtfReplacesContent();
+    void backColor();
+    void keysReachTheWindow();
+    void print();
+};
+
+void RtfReaderTest::plainText_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+
+    auto row = [](const char* name, const QByteArray& rtf, const QString& text) {
+        QTest::newRow(name) << rtf << text;
+    };
+    row("paragraphs", "{\\rtf1 One\\par Two\\par}", "One\r\nTwo");
+    row("empty paragraphs kept, last par closes", "{\\rtf1 A\\par\\par B\\par\\par}",
+        "A\r\n\r\nB\r\n");
+    row("line is a break", "{\\rtf1 One\\line Two}", "One\r\nTwo");
+    row("tab", "{\\rtf1 A\\tab B}", "A\tB");
+    row("raw line ends are not text", "{\\rtf1 A\r\nB\nC\rD}", "ABCD");
+    row("backslash before a line end is par", "{\\rtf1 A\\\nB\\\r\nC}", "A\r\nB\r\nC");
+    row("space after a word is its delimiter", "{\\rtf1 \\b  two}", " two");
+    row("other delimiters are text", "{\\rtf1 A\\tab-B\\fs20x}", "A\t-Bx");
+    row("hex as Windows-1252", "{\\rtf1 caf\\'e9 \\'80 \\'93q\\'94 \\'FC}",
+        QString::fromUtf8("café € “q” ü"));
+    row("raw high bytes as Windows-1252", "{\\rtf1 caf\xe9 \x80}", QString::fromUtf8("café €"));
+    row("bad hex is dropped", "{\\rtf1 a\\'zzb\\'4}", "azzb");
+    row("unicode skips one fallback", "{\\rtf1 \\u8364?x}", QString::fromUtf8("€x"));
+    row("fallback given as hex", "{\\rtf1 \\u233\\'e9x}", QString::fromUtf8("éx"));
+    row("uc2 skips two", "{\\rtf1\\uc2 \\u8364??x}", QString::fromUtf8("€x"));
+    row("uc0 skips none", "{\\rtf1\\uc0 \\u8364 x}", QString::fromUtf8("€x"));
+    row("uc is kept by the group", "{\\rtf1 {\\uc0 \\u233}\\u233?}", QString::fromUtf8("éé"));
+    row("fallback ends with the group", "{\\rtf1 {\\uc3\\u233 a}b}", QString::fromUtf8("éb"));
+    row("negative unicode, surrogate pair", "{\\rtf1 \\u-10179?\\u-8704?}",
+        QString::fromUtf8("😀"));
+    row("lone surrogate replaced", "{\\rtf1 \\u-10179?x}", QString::fromUtf8("\uFFFDx"));
+    row("control symbols", "{\\rtf1 a\\~b\\-c\\_d\\{\\}\\\\}",
+        QString::fromUtf8("a\u00A0b\u00ADc\u2011d{}\\"));
+    row("typographic words", "{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
+        QString::fromUtf8("—–•‘’“”"));
+    row("unknown words and symbols ignored", "{\\rtf1 \\foo12 a\\zz b\\B\\I\\|\\:c}", "abc");
+    row("starred destination skipped", "{\\rtf1 A{\\*\\whatever {nested} text}B}", "AB");
+    row("known destinations skipped",
+        "{\\rtf1{\\info{\\title T}{\\author W}}{\\stylesheet{\\s0 Normal;}}"
+        "{\\header H}{\\footer F}{\\pict\\pngblip 89504e47}{\\object{\\objdata 01}{\\result R}}"
+        "{\\*\\themedata 5a}{\\*\\datastore 01}{\\*\\generator G;}{\\*\\rsidtbl \\rsid1;}"
+        "{\\listtable{\\list{\\leveltext L;}}}{\\footnote N}Text}",
+        "Text");
+    row("field shows its result",
+        "{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"http://a.invalid\"}{\\fldrslt the link}}.}",
+        "See the link.");
+    row("field instruction without star", "{\\rtf1 {\\field{\\fldinst PAGE}{\\fldrslt 7}}}", "7");
+    row("bin data skipped even with braces", "{\\rtf1 {\\pict\\bin4 }}{x}A}B\\bin2 {{C}", "ABC");
+    row("bin longer than the input", "{\\rtf1 A\\bin99999999 BCD", "A");
+    row("hidden text", "{\\rtf1 A{\\v hidden}B\\v C\\v0 D}", "ABD");
+    row("extra closing brace ignored", "{\\rtf1 A}}B}", "AB");
+    row("unclosed group ends with the input", "{\\rtf1 {\\b Bold", "Bold");
+    row("cut inside a word", "{\\rtf1 A\\pa", "A");
+    row("cut after a backslash", "{\\rtf1 A\\", "A");
+    row("cut inside hex", "{\\rtf1 A\\'e", "A");
+    row("nul bytes ignored", QByteArray("{\\rtf1 A\0B}", 11), "AB");
+    row("table cells apart by tabs", "{\\rtf1 \\intbl A\\cell B\\cell\\row \\intbl\\cell D\\cell\\row}",
+        "A\tB\r\n\tD");
+    row("list text shown", "{\\rtf1 {\\listtext\\pard\\plain \\'b7\\tab}Item\\par}",
+        QString::fromUtf8("·\tItem"));
+    // The summary report: one bare group, capitals that are not control words,
+    // lines ended by \line and a raw line end.
+    row("summary fragment",
+        "{{\\b\\fs24 Summary for Ann Lee }\r\n \\line\r\n"
+        "{\\B\\I\\fs22 Born on  ~The Patient Builder ~} \\line\r\n}",
+        "Summary for Ann Lee  \r\nBorn on  ~The Patient Builder ~ \r\n");
+    row("plain text", "Line one\r\nLine two\nLine three\rfour",
+        "Line one\r\nLine two\r\nLine three\r\nfour");
+    row("plain text in Windows-1252", "caf\xe9 \\b", QString::fromUtf8("café \\b"));
+    row("plain text after a UTF-8 mark", "\xEF\xBB\xBF" "caf\xc3\xa9", QString::fromUtf8("café"));
+    row("rtf after a UTF-8 mark", "\xEF\xBB\xBF{\\rtf1 A}", "A");
+    row("empty", "", "");
+}
+
+void RtfReaderTest::plainText() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QCOMPARE(TextOf(rtf), text);
+}
+
+void RtfReaderTest::characterFormat_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<double>("points");  // 0: the box's own size
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QColor>("color");       // invalid: the box's text colour
+    QTest::addColumn<QColor>("background");  // invalid: none
+
+    const QByteArray fonts =
+        "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}"
+        "{\\f2\\fnil{\\*\\panose 02020603050405020304}Liberation Serif{\\*\\falt Times};}}";
+    const QByteArray colors =
+        "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red239\\green220\\blue129;}";
+    const QColor none, red(255, 0, 0), blue(0, 0, 255), gold(239, 220, 129);
+    auto row = [&](const char* name, const QByteArray& body, const char* probe, bool b, bool i,
+                   bool u, double pt, const char* family, QColor fg, QColor bg) {
+        QTest::newRow(name) << "{\\rtf1\\deff0" + fonts + colors + body + "}"
+                            << QString::fromUtf8(probe) << b << i << u << pt
+                            << QString::fromUtf8(family) << fg << bg;
+    };
+    row("group ends bold: inside", "{\\b Bold} Normal", "Bold", true, false, false, 0, "Arial", none, none);
+    row("group ends bold: after", "{\\b Bold} Normal", "Normal", false, false, false, 0, "Arial", none, none);
+    row("b0 ends bold", "\\b On\\b0 Off", "Off", false, false, false, 0, "Arial", none, none);
+    row("italic and underline", "\\i\\ul IU", "IU", false, true, true, 0, "Arial", none, none);
+    row("ulnone", "\\i\\ul I\\ulnone X", "X", false, true, false, 0, "Arial", none, none);
+    row("ul0", "\\ul U\\ul0 X", "X", false, false, false, 0, "Arial", none, none);
+    row("dotted underline", "\\uld X", "X", false, false, true, 0, "Arial", none, none);
+    row("capitals are not words", "\\B\\I X", "X", false, false, false, 0, "Arial", none, none);
+    row("font size in half points", "\\fs21 X", "X", false, false, false, 10.5, "Arial", none, none);
+    row("huge font size clamped", "\\fs99999999999999999999 X", "X", false, false, false, 1638,
+        "Arial", none, none);
+    row("font from the table", "\\f1 X", "X", false, false, false, 0, "Times New Roman", none, none);
+    row("font name beside nested groups", "\\f2 X", "X", false, false, false, 0,
+        "Liberation Serif", none, none);
+    row("unknown font number takes the default", "\\f9 X", "X", false, false, false, 0, "Arial",
+        none, none);
+    row("colour from the table", "\\cf1 X", "X", false, false, false, 0, "Arial", red, none);
+    row("cf0 is auto", "\\cf1 R\\cf0 X", "X", false, false, false, 0, "Arial", none, none);
+    row("colour past the table", "\\cf7 X", "X", false, false, false, 0, "Arial", none, none);
+    row("colour restored by the group", "\\cf3{\\cf2 B}X", "X", false, false, false, 0, "Arial",
+        gold, none);
+    row("highlight", "\\highlight2 X", "X", false, false, false, 0, "Arial", none, blue);
+    row("highlight0 is none", "\\highlight2 H\\highlight0 X", "X", false, false, false, 0, "Arial",
+        none, none);
+    row("cb", "\\cb3 X", "X", false, false, false, 0, "Arial", none, gold);
+    row("plain resets", "\\b\\i\\ul\\fs40\\f1\\cf1\\highlight2 A\\plain X", "X", false, false,
+        false, 0, "Arial", none, none);
+    row("pard keeps character format", "\\b\\fs40 A\\pard X", "X", true, false, false, 20,
+        "Arial", none, none);
+}
+
+void RtfReaderTest::characterFormat() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, probe);
+    RichTextBox box;
+    box.SetRtf(rtf);
+    QVERIFY2(box.Text().contains(probe), qPrintable(box.Text()));
+    const QTextCharFormat f = FormatAt(box.document(), probe);
+    QTEST(IsBold(f), "bold");
+    QTEST(f.fontItalic(), "italic");
+    QTEST(f.fontUnderline(), "underline");
+    QTEST(f.fontPointSize(), "points");
+    QTEST(Family(f), "family");
+    QTEST(Foreground(f), "color");
+    QTEST(Background(f), "background");
+}
+
+void RtfReaderTest::strikeAndScript() {
+    RichTextBox box;
+    box.SetRtf("{\\rtf1 \\strike S\\strike0 N x\\super 2\\nosupersub n\\sub 3\\plain p}");
+    const QTextDocument* d = box.document();
+    QVERIFY(FormatAt(d, "S").fontStrikeOut());
+    QVERIFY(!FormatAt(d, "N").fontStrikeOut());
+    QCOMPARE(FormatAt(d, "2").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(FormatAt(d, "n").verticalAlignment(), QTextCharFormat::AlignNormal);
+    QCOMPARE(FormatAt(d, "3").verticalAlignment(), QTextCharFormat::AlignSubScript);
+    QCOMPARE(FormatAt(d, "p").verticalAlignment(), QTextCharFormat::AlignNormal);
+}
+
+void RtfReaderTest::paragraphAlignment_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QList<int>>("alignments");
+    const int L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight, J = Qt::AlignJustify;
+    QTest::newRow("each kind") << QByteArray("{\\rtf1\\qc C\\par\\qr R\\par\\qj J\\par\\ql L}")
+                               << QList<int>{C, R, J, L};
+    QTest::newRow("alignment lasts until pard")
+        << QByteArray("{\\rtf1\\qc A\\par B\\par\\pard C}") << QList<int>{C, C, L};
+    QTest::newRow("group restores alignment")
+        << QByteArray("{\\rtf1 {\\qc A\\par}B}") << QList<int>{C, L};
+    QTest::newRow("closing brace keeps the last paragraph's")
+        << QByteArray("{\\rtf1{\\qr Last}}") << QList<int>{R};
+    QTest::newRow("set at the end of the paragraph")
+        << QByteArray("{\\rtf1 A\\qc\\par B}") << QList<int>{C, C};
+}
+
+void RtfReaderTest::paragraphAlignment() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QList<int>, alignments);
+    RichTextBox box;
+    box.SetRtf(rtf);
+    QList<int> got;
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        got << int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
+    QCOMPARE(got, alignments);
+}
+
+void RtfReaderTest::paragraphSpacingAndIndents() {
+    RichTextBox box;
+    box.SetRtf("{\\rtf1\\sb150\\sa300\\li720\\ri360\\fi-360 Spaced\\par\\pard Plain}");
+    const QTextBlockFormat spaced = BlockOf(box.document(), "Spaced").blockFormat();
+    QCOMPARE(spaced.topMargin(), 10.0);  // 15 twips to a pixel
+    QCOMPARE(spaced.bottomMargin(), 20.0);
+    QCOMPARE(spaced.leftMargin(), 48.0);
+    QCOMPARE(spaced.rightMargin(), 24.0);
+    QCOMPARE(spaced.textIndent(), -24.0);
+    const QTextBlockFormat plain = BlockOf(box.document(), "Plain").blockFormat();
+    QCOMPARE(plain.topMargin(), 0.0);
+    QCOMPARE(plain.leftMargin(), 0.0);
+    QCOMPARE(plain.textIndent(), 0.0);
+}
+
+void RtfReaderTest::lineBreakStaysInParagraph() {
+    RichTextBox box;
+    box.SetRtf("{\\rtf1 One\\line Two\\par Three}");
+    QCOMPARE(box.document()->blockCount(), 2);
+    QCOMPARE(box.document()->firstBlock().text(), QString::fromUtf16(u"One\u2028Two"));
+    QCOMPARE(box.Text(), QStringLiteral("One\r\nTwo\r\nThree"));
+}
+
+void RtfReaderTest::writerDocuments_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("formatted") << "writer_formatted.rtf"
+        << QString::fromUtf8(
+               "The Fire Signs\r\n"
+               "Aries, Leo and Sagittarius share the element of fire: warmth, drive and a "
+               "restless appetite for beginnings.\r\n"
+               "Mars rules Aries, the Sun rules Leo and Jupiter rules Sagittarius.\r\n"
+               "Café society & the € price of candles ♈ αβ\r\n"
+               "A justified paragraph that runs on long enough to wrap across several lines in "
+               "the viewer, so that its alignment matters to the eye as much as to the test that "
+               "reads it back.\r\n"
+               "•\tCardinal: Aries\r\n•\tFixed: Leo\r\n•\tMutable: Sagittarius\r\n"
+               "See the fire page for more.");
+    // Header, footer, footnote and bookmarks are left out; the table reads by rows.
+    QTest::newRow("features") << "writer_features.rtf"
+        << QString::fromUtf8(
+               "Elements and Qualities\r\n"
+               "Fire\thot and dry\r\nWater\tcold and moist\r\n"
+               "The ancients paired each element with two qualities.\r\n"
+               "Air is hot and moist, earth is cold and dry.\r\n"
+               "Cardinal\tAries\r\nFixed\tTaurus\r\n"
+               "Symbol of fire: 🜂, of lead Saturn; 23\r\n"
+               "End of the fixture.");
+    QTest::newRow("picture") << "writer_picture.rtf"
+        << QStringLiteral("The Ring of Saturn\r\nBefore the picture.\r\n\r\n"
+                          "After the picture, the text goes on.");
+    QTest::newRow("from plain text") << "writer_plain_text.rtf"
+        << QStringLiteral("Water Signs\r\nCancer, Scorpio and Pisces feel first and reason "
+                          "after.\r\nThey remember what others forget.");
+    QTest::newRow("small editor") << "small_editor.rtf"
+        << QString::fromUtf8("Planetary hours\r\n·\tSaturn rules the first hour of Saturday.\r\n"
+                             "·\tThe Sun rules the first hour of Sunday.\r\n"
+                             "Days are counted from sunrise, not midnight; the twelve hours of "
+                             "daylight are longer in summer.");
+}
+
+void RtfReaderTest::writerDocuments() {
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    RichTextBox box;
+    QVERIFY(box.LoadFile(kFixtures + "/" + file));
+    QCOMPARE(box.Text(), text);
+}
+
+void RtfReaderTest::writerFormatting() {
+    RichTextBox box;
+    QVERIFY(box.LoadFile(kFixtures + "/writer_formatted.rtf"));
+    const QTextDocument* d = box.document();
+    QVERIFY(IsBold(FormatAt(d, "The Fire Signs")));
+    QCOMPARE(BlockOf(d, "The Fire Signs").blockFormat().alignment(), Qt::AlignHCenter);
+    QCOMPARE(Family(FormatAt(d, "Aries, Leo")), QStringLiteral("Liberation Serif"));  // \deff3
+    QVERIFY(!IsBold(FormatAt(d, "Aries, Leo")));
+    QVERIFY(FormatAt(d, "fire:").fontItalic());
+    QVERIFY(!FormatAt(d, ": warmth").fontItalic());
+    QVERIFY(FormatAt(d, "restless").fontUnderline());
+    QCOMPARE(Foreground(FormatAt(d, "Mars rules")), QColor(192, 0, 0));
+    QCOMPARE(Foreground(FormatAt(d, ", the Sun")), QColor());
+    QCOMPARE(BlockOf(d, "Caf").blockFormat().alignment(), Qt::AlignRight);
+    QCOMPARE(BlockOf(d, "A justified").blockFormat().alignment(), Qt::AlignJustify);
+    QVERIFY(FormatAt(d, "the fire page").fontUnderline());
+    QCOMPARE(Foreground(FormatAt(d, "the fire page")), QColor(0, 0, 128));
+    QCOMPARE(BlockOf(d, "Fixed: Leo").blockFormat().leftMargin(), 709 / 15.0);
+
+    QVERIFY(box.LoadFile(kFixtures + "/writer_features.rtf"));
+    d = box.document();
+    const QTextCharFormat title = FormatAt(d, "Elements");
+    QVERIFY(IsBold(title) && title.fontItalic());
+    QCOMPARE(title.fontPointSize(), 14.0);
+    QCOMPARE(Background(FormatAt(d, "hot and moist")), QColor(255, 255, 0));
+    const QTextCharFormat blue = FormatAt(d, "cold and dry");
+    QCOMPARE(Foreground(blue), QColor(16, 48, 160));
+    QCOMPARE(Family(blue), QStringLiteral("Liberation Sans"));
+    QCOMPARE(blue.fontPointSize(), 9.0);
+    QVERIFY(FormatAt(d, "lead").fontStrikeOut());
+    QCOMPARE(FormatAt(d, "3").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(BlockOf(d, "Symbol of fire").blockFormat().alignment(), Qt::AlignRight);
+}
+
+void RtfReaderTest::smallEditorFormatting() {
+    RichTextBox box;
+    QVERIFY(box.LoadFile(kFixtures + "/small_editor.rtf"));
+    const QTextDocument* d = box.document();
+    const QTextCharFormat heading = FormatAt(d, "Planetary");
+    QVERIFY(IsBold(heading));
+    QCOMPARE(heading.fontPointSize(), 10.0);
+    QCOMPARE(Family(heading), QStringLiteral("Tahoma"));
+    QCOMPARE(Foreground(heading), QColor(0, 0, 128));
+    QVERIFY(!IsBold(FormatAt(d, "Saturn")));
+    const QTextBlockFormat bullet = BlockOf(d, "Saturn").blockFormat();
+    QCOMPARE(bullet.leftMargin(), 48.0);
+    QCOMPARE(bullet.textIndent(), -24.0);
+    QVERIFY(FormatAt(d, "sunrise").fontItalic());
+    QVERIFY(!FormatAt(d, ", not").fontItalic());
+    QCOMPARE(BlockOf(d, "Days").blockFormat().leftMargin(), 0.0);
+}
+
+void RtfReaderTest::pictureIsSkipped() {
+    // A picture as hexadecimal and as \bin data, inside a starred group and not.
+    QByteArray rtf = "{\\rtf1 A{\\*\\shppict{\\pict\\pngblip 89504e470d0a}}"
+                     "{\\nonshppict{\\pict\\wmetafile8\\bin6 ";
+    rtf += QByteArray("\x01{}}\\\x00", 6);
+    rtf += "}}B}";
+    QCOMPARE(TextOf(rtf), QStringLiteral("AB"));
+    const QString text = TextOf(ReadAll(kFixtures + "/writer_picture.rtf"));
+    QVERIFY(!text.contains(QStringLiteral("89504e47")));
+    QVERIFY(!text.contains(QStringLiteral("wzName")));
+}
+
+void RtfReaderTest::shippedDocuments() {
+    const QStringList names = QDir(kDocuments).entryList({"*.rtf"}, QDir::Files, QDir::Name);
+    if (names.isEmpty()) QSKIP("no documents yet");
+    for (const QString& name : names) {
+        RichTextBox box;
+        QVERIFY2(box.LoadFile(kDocuments + "/" + name), qPrintable(name));
+        QVERIFY2(!box.Text().trimmed().isEmpty(), qPrintable(name));
+        QVERIFY2(!box.Text().contains(QLatin1Char('\\')), qPrintable(name));
+        const QTextBlock first = box.document()->firstBlock();
+        QVERIFY2(!first.text().trimmed().isEmpty(), qPrintable(name));
+        for (auto it = first.begin(); !it.atEnd(); ++it)
+            QVERIFY2(IsBold(it.fragment().charFormat()), qPrintable(name));
+        QVERIFY2(box.document()->blockCount() > 1, qPrintable(name));
+    }
+}
+
+void RtfReaderTest::truncatedDocumentsShowWhatTheyHold() {
+    // A file cut anywhere shows the text up to the cut: only its last character
+    // can differ, as when a \u number loses its last digits.
+    for (const char* file : {"writer_formatted.rtf", "writer_features.rtf"}) {
+        const QByteArray whole = ReadAll(kFixtures + "/" + file);
+        QVERIFY(!whole.isEmpty());
+        const QString full = TextOf(whole);
+        RichTextBox box;
+        for (qsizetype n = 0; n < whole.size(); ++n) {
+            box.SetRtf(whole.left(n));
+            QString part = box.Text();
+            if (!part.isEmpty()) part.chop(1);
+            // A \u pair cut between its halves leaves a replacement character.
+            if (part.endsWith(QChar(0xFFFD))) part.chop(1);
+            if (!full.startsWith(part))
+                QFAIL(qPrintable(QStringLiteral("%1 cut at %2 shows \"%3\"")
+                                     .arg(file).arg(n).arg(part.right(40))));
+        }
+    }
+}
+
+void RtfReaderTest::deepNestingAndHugeNumbers() {
+    const int depth = 200000;
+    QByteArray deep = "{\\rtf1 " + QByteArray(depth, '{') + "\\b deep" + QByteArray(depth, '}') +
+                      " after}";
+    RichTextBox box;
+    box.SetRtf(deep);
+    QCOMPARE(box.Text(), QStringLiteral("deep after"));
+
+    // Past the cap the groups still balance: formatting inside shallow groups
+    // is restored as usual.
+    QByteArray nested = "{\\rtf1 " + QByteArray(1500, '{') + "x" + QByteArray(1500, '}') +
+                        "{\\b B}N}";
+    box.SetRtf(nested);
+    QCOMPARE(box.Text(), QStringLiteral("xBN"));
+    QVERIFY(IsBold(FormatAt(box.document(), "B")));
+    QVERIFY(!IsBold(FormatAt(box.document(), "N")));
+
+    box.SetRtf("{\\rtf1\\uc99999999999 \\u99999999999 a}{\\u-99999999999?b\\sa99999999999"
+               "\\li-99999999999\\cf99999999999\\f-99999999999 c}");
+    QCOMPARE(box.Text(), QString::fromUtf16(u"\uFFFD\uFFFDbc"));
+    QCOMPARE(box.document()->firstBlock().blockFormat().bottomMargin(), 31680 / 15.0);
+}
+
+void RtfReaderTest::largeDocument() {
+    // About 5 MB: formatted runs, escapes, a skipped group and a paragraph per line.
+    const QByteArray line =
+        "{\\b Bold} text caf\\'e9 \\u8364? {\\*\\junk skipped}end\\par\r\n";
+    const QString lineText = QString::fromUtf8("Bold text café € end");
+    const int lines = 5 * 1024 * 1024 / int(line.size());
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    rtf.reserve(rtf.size() + line.size() * lines + 1);
+    for (int i = 0; i < lines; ++i) rtf += line;
+    rtf += "}";
+
+    RichTextBox box;
+    QElapsedTimer timer;
+    timer.start();
+    box.SetRtf(rtf);
+    const qint64 ms = timer.elapsed();
+    const QString text = box.Text();
+    qInfo("%lld bytes loaded in %lld ms", qint64(rtf.size()), ms);
+    QCOMPARE(box.document()->blockCount(), lines);
+    QCOMPARE(text.size(), qsizetype(lines) * lineText.size() + qsizetype(lines - 1) * 2);
+    QVERIFY(text.endsWith(QStringLiteral("\r\n") + lineText));
+    // Linear time: a few hundred milliseconds here, minutes if it were quadratic.
+    QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
+
+    // One paragraph of 5 MB, shown while the box is on screen: Qt lays out a
+    // block whole, so it goes in as pieces, and the plain text is still one line.
+    const QByteArray words = "a long paragraph of words ";
+    QByteArray one = "{\\rtf1 " + words.repeated(5 * 1024 * 1024 / int(words.size())) + "}";
+    box.resize(400, 300);
+    box.show();
+    timer.restart();
+    box.SetRtf(one);
+    QCoreApplication::processEvents();
+    const qint64 oneMs = timer.elapsed();
+    qInfo("one paragraph of %lld bytes loaded in %lld ms", qint64(one.size()), oneMs);
+    const QString oneText = box.Text();
+    QCOMPARE(oneText.size(), one.size() - 8);
+    QVERIFY(!oneText.contains(u'\r'));
+    QVERIFY(oneText.endsWith(QStringLiteral("of words ")));
+    QVERIFY2(oneMs < 10000, qPrintable(QString::number(oneMs)));
+}
+
+void RtfReaderTest::loadFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString txt = dir.filePath("notes.txt");
+    QFile f(txt);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Moon in Cancer\r\n{this is not rtf} \\b\r\n");
+    f.close();
+    RichTextBox box;
+    QVERIFY(box.LoadFile(txt));
+    QCOMPARE(box.Text(), QStringLiteral("Moon in Cancer\r\n{this is not rtf} \\b\r\n"));
+    QVERIFY(box.LoadFile(kFixtures + "/small_editor.rtf"));
+    QVERIFY(box.Text().startsWith(QStringLiteral("Planetary hours\r\n")));
+    QCOMPARE(box.textCursor().position(), 0);  // shown from the top
+}
+
+void RtfReaderTest::loadFileFailureKeepsContent() {
+    RichTextBox box;
+    box.SetRtf("{\\rtf1 {\\b Kept}\\par as it was}");
+    QTemporaryDir dir;
+    const QString unreadable = dir.filePath("locked.rtf");
+    QFile f(unreadable);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1 secret}");
+    f.close();
+    QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
+    const bool root = QFile(unreadable).open(QIODevice::ReadOnly);  // root reads anything
+    for (const QString& path :
+         {dir.filePath("missing.rtf"), dir.path(), QStringLiteral("/dev/zero"), QString()}) {
+        QVERIFY2(!box.LoadFile(path), qPrintable(path));
+        QCOMPARE(box.Text(), QStringLiteral("Kept\r\nas it was"));
+    }
+    if (!root) {
+        QVERIFY(!box.LoadFile(unreadable));
+        QCOMPARE(box.Text(), QStringLiteral("Kept\r\nas it was"));
+    }
+    QVERIFY(IsBold(FormatAt(box.document(), "Kept")));
+}
+
+void RtfReaderTest::setRtfReplacesContent() {
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Tahoma"), 9));
+    box.SetRtf("{\\rtf1\\qc{\\colortbl;\\red255\\green0\\blue0;}\\cf1\\b First\\par Second}");
+    box.SetRtf("{{\\b\\fs24 Summary for Ann }\r\n \\line\r\nplain text}");
+    QCOMPARE(box.Text(), QStringLiteral("Summary for Ann  \r\nplain text"));
+    QCOMPARE(box.document()->blockCount(), 1);
+    const QTextCharFormat heading = FormatAt(box.document(), "Summary");
+    QVERIFY(IsBold(heading));
+    QCOMPARE(heading.fontPointSize(), 12.0);
+    const QTextCharFormat plain = FormatAt(box.document(), "plain");
+    QVERIFY(!IsBold(plain));
+    QCOMPARE(plain.fontPointSize(), 0.0);  // the box's own font
+    QCOMPARE(box.document()->defaultFont().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(box.document()->defaultFont().pointSizeF(), 9.0);
+    QCOMPARE(Foreground(plain), QColor());
+    QCOMPARE(box.document()->firstBlock().blockFormat().alignment(), Qt::AlignLeft);
+}
+
+void RtfReaderTest::backColor() {
+    RichTextBox box;
+    box.resize(200, 100);
+    const QColor green(0x00, 0x80, 0x40);
+    box.SetBackColor(green);  // as the viewer does, before it loads a document
+    box.SetRtf("{\\rtf1 x}");
+    QCOMPARE(box.palette().color(QPalette::Base), green);
+    const QImage shot = box.grab().toImage();
+    QCOMPARE(shot.pixelColor(shot.width() / 2, shot.height() / 2), green);
+}
+
+void RtfReaderTest::keysReachTheWindow() {
+    KeyWindow window;
+    auto* box = new RichTextBox(&window);
+    box->SetRtf("{\\rtf1 Read only}");
+    window.show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter);
+    QTest::keyClicks(box, "xy");
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(window.keys.mid(0, 3), (QList<int>{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}));
+    QCOMPARE(box->Text(), QStringLiteral("Read only"));
+}
+
+void RtfReaderTest::print() {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("summary.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    RichTextBox box;
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 200; ++i) rtf += "{\\b Heading} and a line of the report\\par ";
+    rtf += "}";
+    box.SetRtf(rtf);
+    box.Print(&printer);
+    const QByteArray out = ReadAll(pdf);
+    QVERIFY(out.startsWith("%PDF"));
+    // 200 paragraphs do not fit one page.
+    QVERIFY2(out.count("/Type /Page\n") + out.count("/Type /Page\r") +
+                     out.count("/Type /Page ") + out.count("/Type /Page>") >= 2,
+             out.left(2000).constData());
+}
+
+QTEST_MAIN(RtfReaderTest)
+#include "rtf_reader_test.moc"

@@ -1,0 +1,25 @@
+#include "windows/frm_ginfo.h"
+
+#include "platform/fonts.h"
+#include "windows/popup_dialog.h"
+
+namespace velmora {
+
+frmGInfo& GInfoForm() {
+    static frmGInfo form;
+    return form;
+}
+
+QWidget* frmGInfo::CreateWindow() {
+    auto* d = new PopupDialog(5265, 1695, 0xC0FFFF);
+    label1_ = d->AddLabel(QStringLiteral("?"), 240, 90, 4815, 1455, VbFont("Arial", 8.25),
+                          0x000000, Qt::AlignLeft);
+    return d;
+}
+
+VbLabel& frmGInfo::Label1() {
+    Load();
+    return *label1_;
+}
+
+}  // namespace velmora

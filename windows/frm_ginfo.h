@@ -1,0 +1,23 @@
+// The definition popup: one general definition.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace velmora {
+
+class frmGInfo : public Form {
+public:
+    VbLabel& Label1();
+
+protected:
+    QWidget* CreateWindow() override;
+    void Form_Destroyed() override { label1_ = nullptr; }
+
+private:
+    VbLabel* label1_ = nullptr;
+};
+
+frmGInfo& GInfoForm();
+
+}  // namespace velmora

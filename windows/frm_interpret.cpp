@@ -1,0 +1,82 @@
+#include "windows/frm_interpret.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "platform/fonts.h"
+#include "platform/rich_text_box.h"
+
+namespace velmora {
+namespace {
+
+// Key preview: Esc closes the viewer wherever the focus is inside it.
+class ViewerWindow : public QWidget {
+public:
+    ViewerWindow()
+        : QWidget(QApplication::activeWindow(), Qt::Tool | Qt::CustomizeWindowHint |
+                                                    Qt::WindowTitleHint |
+                                                    Qt::WindowCloseButtonHint) {}
+    RichTextBox* box = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        // The box fills the client area, however small the window is made.
+        if (box) box->setGeometry(rect());
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        return false;
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape) close();
+        else QWidget::keyPressEvent(e);
+    }
+};
+
+}  // namespace
+
+std::uint32_t ViewerBackColor(std::uint8_t mode) {
+    switch (mode) {
+        case 1: return 0xC00000;
+        case 3: return 0xFFFFFF;
+        default: return 0x408000;
+    }
+}
+
+frmInterpret& InterpretForm() {
+    static frmInterpret form;
+    return form;
+}
+
+QWidget* frmInterpret::CreateWindow() {
+    auto* w = new ViewerWindow;
+    w->resize(Twips(9150), Twips(5085));
+    box_ = new RichTextBox(w);
+    box_->setGeometry(TwipsRect(0, 0, 8175, 4935));
+    box_->setFont(VbFont("Tahoma", 9.75));
+    box_->installEventFilter(w);
+    w->box = box_;
+    if (QWidget* owner = w->parentWidget()) {
+        QRect o = owner->frameGeometry();
+        w->move(o.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
+    return w;
+}
+
+void frmInterpret::Form_Load() {
+    box_->setGeometry(Window()->rect());
+    box_->SetBackColor(VbColor(ViewerBackColor(iMode)));
+}
+
+RichTextBox& frmInterpret::RichTextBox1() {
+    Load();
+    return *box_;
+}
+
+void frmInterpret::SetCaption(const QString& caption) { Window()->setWindowTitle(caption); }
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+#include "windows/frm_mainfo.h"
+
+#include "platform/fonts.h"
+#include "windows/popup_dialog.h"
+
+namespace velmora {
+
+frmMAInfo& MAInfoForm() {
+    static frmMAInfo form;
+    return form;
+}
+
+QWidget* frmMAInfo::CreateWindow() {
+    auto* d = new PopupDialog(6390, 2025, 0x008000);
+    label1_ = d->AddLabel(QStringLiteral("?"), 360, 150, 5655, 375,
+                          VbFont("Tahoma", 9.75, true, true), 0x80FFFF, Qt::AlignHCenter);
+    label4_ = d->AddLabel(QStringLiteral("-"), 240, 480, 5895, 1560, VbFont("Tahoma", 9),
+                          0xFFFFFF, Qt::AlignHCenter);
+    return d;
+}
+
+VbLabel& frmMAInfo::Label1() {
+    Load();
+    return *label1_;
+}
+
+VbLabel& frmMAInfo::Label4() {
+    Load();
+    return *label4_;
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+// The value popup: a title line and an explanation of a computed value.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace velmora {
+
+class frmMAInfo : public Form {
+public:
+    // Touching a label loads the window from its design state first.
+    VbLabel& Label1();  // title
+    VbLabel& Label4();  // explanation
+
+protected:
+    QWidget* CreateWindow() override;
+    void Form_Destroyed() override { label1_ = label4_ = nullptr; }
+
+private:
+    VbLabel* label1_ = nullptr;
+    VbLabel* label4_ = nullptr;
+};
+
+frmMAInfo& MAInfoForm();
+
+}  // namespace velmora

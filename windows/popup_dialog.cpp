@@ -1,0 +1,31 @@
+#include "windows/popup_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "platform/fonts.h"
+
+namespace velmora {
+
+PopupDialog::PopupDialog(int w, int h, std::uint32_t back)
+    : QDialog(QApplication::activeWindow(), Qt::Tool | Qt::CustomizeWindowHint |
+                                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setFixedSize(Twips(w), Twips(h));
+    setWindowTitle(QString());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, VbColor(back));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+VbLabel* PopupDialog::AddLabel(const QString& caption, int l, int t, int w, int h,
+                               const QFont& font, std::uint32_t colour, Qt::Alignment align) {
+    return MakeLabel(this, caption, l, t, w, h, font, colour, align);
+}
+
+void PopupDialog::keyPressEvent(QKeyEvent* e) {
+    // Esc closes (and so unloads) the popup; every other key does nothing.
+    if (e->key() == Qt::Key_Escape) close();
+}
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+// The fixed tool window of the explanation popups: no caption, no icon,
+// centred on the window that opens it, closed by Esc or its close box.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "platform/controls.h"
+
+namespace velmora {
+
+class PopupDialog : public QDialog {
+public:
+    PopupDialog(int clientWidthTwips, int clientHeightTwips, std::uint32_t backBgr);
+
+    // A label of the popup: transparent, wrapping, cut off below.
+    VbLabel* AddLabel(const QString& caption, int l, int t, int w, int h, const QFont& font,
+                      std::uint32_t colour, Qt::Alignment align);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+}  // namespace velmora
