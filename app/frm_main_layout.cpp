@@ -1,7 +1,6 @@
 // The main window's controls at their design positions, colours and fonts.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QTextEdit>
 
 #include "app/bands.h"
@@ -158,10 +157,7 @@ QWidget* frmMain::CreateWindow() {
     WireHandlers();
     SetTabOrder();
 
-    if (QScreen* screen = QApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+    CentreOnOwner(w);
     return w;
 }
 

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QFrame>
 #include <QPainter>
-#include <QScreen>
 
 #include "app/module1.h"
 #include "platform/fonts.h"
@@ -88,11 +87,7 @@ QWidget* frmSplash::CreateWindow() {
     lblCompany = MakeLabel(frame, QString::fromLatin1(kCompanyName), 4560, 3810, 2415, 255,
                            VbFont("Arial", 8.25), 0xE0E0E0, Qt::AlignRight);
 
-    // Centred on the screen.
-    if (QScreen* screen = QApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+    CentreOnOwner(w);
     return w;
 }
 

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QScreen>
 #include <functional>
 
 namespace velmora {
@@ -84,6 +85,20 @@ void Form::Detach(QWidget* w) {
     widget_ = nullptr;
     if (modalLoop_) modalLoop_->quit();
     Form_Destroyed();
+}
+
+QWidget* OwnerWindow() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !(w->windowFlags() & Qt::Tool) && w->isWindow()) return w;
+    return nullptr;
+}
+
+void CentreOnOwner(QWidget* w) {
+    QRect area;
+    if (QWidget* owner = w->parentWidget()) area = owner->frameGeometry();
+    else if (QScreen* screen = QApplication::primaryScreen()) area = screen->availableGeometry();
+    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
 }  // namespace velmora

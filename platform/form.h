@@ -41,4 +41,10 @@ private:
     QEventLoop* modalLoop_ = nullptr;
 };
 
+// The window a new secondary window belongs to: the active one, or else the
+// first window on screen (a desktop without a window manager activates none).
+QWidget* OwnerWindow();
+// Places a window centred on its owner, or on the screen without one.
+void CentreOnOwner(QWidget* w);
+
 }  // namespace velmora

@@ -360,8 +360,9 @@ private:
     void TextSpan() {
         const std::size_t start = pos_ - 1;
         while (pos_ < in_.size() && IsPlain(in_[pos_])) ++pos_;
-        Append(in_[start]);
-        doc_.text.append(in_.begin() + std::ptrdiff_t(start + 1), in_.begin() + std::ptrdiff_t(pos_));
+        Append(char16_t(in_[start]));
+        const std::string_view rest = in_.substr(start + 1, pos_ - start - 1);
+        doc_.text.append(rest.begin(), rest.end());
         doc_.runs.back().length += pos_ - start - 1;
     }
 

@@ -134,8 +134,10 @@ public:
     void Insert(const QString& text, const QTextCharFormat& format) {
         qsizetype from = 0;
         while (from < text.size()) {
+            // A break may come after soft and must come by hard.
             const qsizetype soft = from + std::max<qsizetype>(kPieceLength - length_, 0);
-            const qsizetype hard = from + std::max<qsizetype>(kPieceLength + kPieceSlack - length_, 0);
+            const qsizetype hard =
+                from + std::max<qsizetype>(kPieceLength + kPieceSlack - length_, 0);
             qsizetype cut = -1;
             for (qsizetype i = soft; i < std::min(hard, text.size()); ++i)
                 if (text[i] == u' ') {
@@ -186,9 +188,10 @@ void FillFromRtf(const QByteArray& bytes, Writer& out) {
 }
 
 void FillFromPlainText(const QByteArray& bytes, Writer& out) {
-    const QString text = bytes.startsWith(kUtf8Bom)
-                             ? QString::fromUtf8(bytes.mid(kUtf8Bom.size()))
-                             : FromAnsi(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const QString text =
+        bytes.startsWith(kUtf8Bom)
+            ? QString::fromUtf8(bytes.mid(kUtf8Bom.size()))
+            : FromAnsi(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     // Lines end in CR LF, LF or CR.
     const QTextBlockFormat block;
     const QTextCharFormat format;
@@ -199,7 +202,8 @@ void FillFromPlainText(const QByteArray& bytes, Writer& out) {
         out.StartParagraph(block, format);
         out.Insert(QString::fromRawData(text.constData() + from, end - from), format);
         if (end >= text.size()) break;
-        from = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+        const bool crlf = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n';
+        from = end + (crlf ? 2 : 1);
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 class ViewerWindow : public QWidget {
 public:
     ViewerWindow()
-        : QWidget(QApplication::activeWindow(), Qt::Tool | Qt::CustomizeWindowHint |
+        : QWidget(OwnerWindow(), Qt::Tool | Qt::CustomizeWindowHint |
                                                     Qt::WindowTitleHint |
                                                     Qt::WindowCloseButtonHint) {}
     RichTextBox* box = nullptr;
@@ -60,10 +60,7 @@ QWidget* frmInterpret::CreateWindow() {
     box_->setFont(VbFont("Tahoma", 9.75));
     box_->installEventFilter(w);
     w->box = box_;
-    if (QWidget* owner = w->parentWidget()) {
-        QRect o = owner->frameGeometry();
-        w->move(o.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+    CentreOnOwner(w);
     return w;
 }
 

@@ -4,11 +4,12 @@
 #include <QKeyEvent>
 
 #include "platform/fonts.h"
+#include "platform/form.h"
 
 namespace velmora {
 
 PopupDialog::PopupDialog(int w, int h, std::uint32_t back)
-    : QDialog(QApplication::activeWindow(), Qt::Tool | Qt::CustomizeWindowHint |
+    : QDialog(OwnerWindow(), Qt::Tool | Qt::CustomizeWindowHint |
                                                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setFixedSize(Twips(w), Twips(h));
     setWindowTitle(QString());
@@ -16,6 +17,7 @@ PopupDialog::PopupDialog(int w, int h, std::uint32_t back)
     pal.setColor(QPalette::Window, VbColor(back));
     setPalette(pal);
     setAutoFillBackground(true);
+    CentreOnOwner(this);
 }
 
 VbLabel* PopupDialog::AddLabel(const QString& caption, int l, int t, int w, int h,

@@ -281,6 +281,17 @@ private slots:
         QTest::keyClick(&viewer.RichTextBox1(), Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(!viewer.IsLoaded());
+        // A name missing as written is found without regard to case.
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(ProgramFolder + "/LEO.rtf", folder.filePath("leo.RTF")));
+        const QString programFolder = ProgramFolder;
+        ProgramFolder = folder.path();
+        m.ShowSignMeaning("LEO");
+        ProgramFolder = programFolder;
+        QCOMPARE(app.messages.size(), std::size_t(1));
+        QCOMPARE(viewer.Window()->windowTitle(), QStringLiteral(" - The Sign LEO -"));
+        viewer.Unload();
+        QCoreApplication::processEvents();
         // An empty number box opens nothing.
         m.Text7->clear();
         QTest::mouseClick(m.Text7, Qt::LeftButton);

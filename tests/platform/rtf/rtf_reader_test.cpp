@@ -129,7 +129,8 @@ void RtfReaderTest::plainText_data() {
     row("lone surrogate replaced", "{\\rtf1 \\u-10179?x}", QString::fromUtf8("\uFFFDx"));
     row("control symbols", "{\\rtf1 a\\~b\\-c\\_d\\{\\}\\\\}",
         QString::fromUtf8("a\u00A0b\u00ADc\u2011d{}\\"));
-    row("typographic words", "{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
+    row("typographic words",
+        "{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
         QString::fromUtf8("—–•‘’“”"));
     row("unknown words and symbols ignored", "{\\rtf1 \\foo12 a\\zz b\\B\\I\\|\\:c}", "abc");
     row("starred destination skipped", "{\\rtf1 A{\\*\\whatever {nested} text}B}", "AB");
@@ -152,7 +153,8 @@ void RtfReaderTest::plainText_data() {
     row("cut after a backslash", "{\\rtf1 A\\", "A");
     row("cut inside hex", "{\\rtf1 A\\'e", "A");
     row("nul bytes ignored", QByteArray("{\\rtf1 A\0B}", 11), "AB");
-    row("table cells apart by tabs", "{\\rtf1 \\intbl A\\cell B\\cell\\row \\intbl\\cell D\\cell\\row}",
+    row("table cells apart by tabs",
+        "{\\rtf1 \\intbl A\\cell B\\cell\\row \\intbl\\cell D\\cell\\row}",
         "A\tB\r\n\tD");
     row("list text shown", "{\\rtf1 {\\listtext\\pard\\plain \\'b7\\tab}Item\\par}",
         QString::fromUtf8("·\tItem"));
@@ -199,18 +201,22 @@ void RtfReaderTest::characterFormat_data() {
                             << QString::fromUtf8(probe) << b << i << u << pt
                             << QString::fromUtf8(family) << fg << bg;
     };
-    row("group ends bold: inside", "{\\b Bold} Normal", "Bold", true, false, false, 0, "Arial", none, none);
-    row("group ends bold: after", "{\\b Bold} Normal", "Normal", false, false, false, 0, "Arial", none, none);
+    row("group ends bold: inside", "{\\b Bold} Normal", "Bold", true, false, false, 0, "Arial",
+        none, none);
+    row("group ends bold: after", "{\\b Bold} Normal", "Normal", false, false, false, 0, "Arial",
+        none, none);
     row("b0 ends bold", "\\b On\\b0 Off", "Off", false, false, false, 0, "Arial", none, none);
     row("italic and underline", "\\i\\ul IU", "IU", false, true, true, 0, "Arial", none, none);
     row("ulnone", "\\i\\ul I\\ulnone X", "X", false, true, false, 0, "Arial", none, none);
     row("ul0", "\\ul U\\ul0 X", "X", false, false, false, 0, "Arial", none, none);
     row("dotted underline", "\\uld X", "X", false, false, true, 0, "Arial", none, none);
     row("capitals are not words", "\\B\\I X", "X", false, false, false, 0, "Arial", none, none);
-    row("font size in half points", "\\fs21 X", "X", false, false, false, 10.5, "Arial", none, none);
+    row("font size in half points", "\\fs21 X", "X", false, false, false, 10.5, "Arial", none,
+        none);
     row("huge font size clamped", "\\fs99999999999999999999 X", "X", false, false, false, 1638,
         "Arial", none, none);
-    row("font from the table", "\\f1 X", "X", false, false, false, 0, "Times New Roman", none, none);
+    row("font from the table", "\\f1 X", "X", false, false, false, 0, "Times New Roman", none,
+        none);
     row("font name beside nested groups", "\\f2 X", "X", false, false, false, 0,
         "Liberation Serif", none, none);
     row("unknown font number takes the default", "\\f9 X", "X", false, false, false, 0, "Arial",
