@@ -206,8 +206,8 @@ private:
                 break;
             case '*': st_.dest = Dest::Skip; break;
             case '\r':
-            case '\n':
-                Paragraph();
+            case '\n':  // a backslash before a line end is \par
+                if (st_.dest == Dest::Text) Paragraph();
                 break;
             default: break;  // \B, \I and any other symbol mean nothing
         }

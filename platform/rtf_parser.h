@@ -68,7 +68,7 @@ struct Rgb {
 
 struct Document {
     // The text of all paragraphs end to end, in UTF-16: U+2028 for \line,
-    // U+0009 for \tab. Kept in one piece so that a large file costs few allocations.
+    // U+0009 for \tab. Kept whole so that a large file costs few allocations.
     std::u16string text;
     std::vector<Run> runs;
     std::vector<Paragraph> paragraphs;         // at least one
@@ -90,7 +90,7 @@ struct Document {
 // report is one bare group).
 Document Parse(std::string_view bytes);
 
-// Groups nested deeper than this are read as part of the group around them.
+// Groups nested deeper than this are read as if they belonged to the group around them.
 inline constexpr int kMaxGroupDepth = 1000;
 
 }  // namespace velmora::rtf

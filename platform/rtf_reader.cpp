@@ -108,11 +108,11 @@ private:
 };
 
 // Qt lays a paragraph out whole, and one of megabytes would take seconds to
-// show; so a long paragraph is shown as pieces of about this many characters,
+// show; so a long paragraph is shown as blocks of about this many characters,
 // broken after a blank (or anywhere once the slack runs out) and marked so that
 // the plain text joins them again.
-constexpr qsizetype kPieceLength = 8192;
-constexpr qsizetype kPieceSlack = 1024;
+constexpr qsizetype kChunkLength = 8192;
+constexpr qsizetype kChunkSlack = 1024;
 
 class Writer {
 public:
@@ -135,9 +135,9 @@ public:
         qsizetype from = 0;
         while (from < text.size()) {
             // A break may come after soft and must come by hard.
-            const qsizetype soft = from + std::max<qsizetype>(kPieceLength - length_, 0);
+            const qsizetype soft = from + std::max<qsizetype>(kChunkLength - length_, 0);
             const qsizetype hard =
-                from + std::max<qsizetype>(kPieceLength + kPieceSlack - length_, 0);
+                from + std::max<qsizetype>(kChunkLength + kChunkSlack - length_, 0);
             qsizetype cut = -1;
             for (qsizetype i = soft; i < std::min(hard, text.size()); ++i)
                 if (text[i] == u' ') {

@@ -16,8 +16,8 @@ bool IsRtf(const QByteArray& bytes);
 void ReadRichText(const QByteArray& bytes, QTextDocument& doc);
 
 // The QTextBlock::userState of a block that goes on with the paragraph before
-// it: a paragraph of many thousand characters is shown in pieces, since Qt lays
-// out each block whole.
+// it: a paragraph of many thousand characters is shown in several blocks,
+// since Qt lays out each block whole.
 inline constexpr int kContinuedParagraph = 1;
 
 }  // namespace velmora

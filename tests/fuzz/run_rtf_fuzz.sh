@@ -34,8 +34,9 @@ printf '%s' '{{\b\fs24 Summary for A }\r\n \line\r\n{\B\I\fs22 Born on  ~X ~} \l
     > "$work/corpus/summary.rtf"
 printf '%s' 'plain text, not rtf' > "$work/corpus/plain.txt"
 
-# Leaks are not checked: Qt's font caches live until exit by design.
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1} \
+# Leaks are checked, less those of the font library under Qt (lsan.supp).
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
+LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp:print_suppressions=0} \
 UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
 "$work/rtf_fuzz" "$work/corpus" \
     -dict="$here/rtf.dict" \

@@ -111,7 +111,8 @@ void RtfReaderTest::plainText_data() {
     row("line is a break", "{\\rtf1 One\\line Two}", "One\r\nTwo");
     row("tab", "{\\rtf1 A\\tab B}", "A\tB");
     row("raw line ends are not text", "{\\rtf1 A\r\nB\nC\rD}", "ABCD");
-    row("backslash before a line end is par", "{\\rtf1 A\\\nB\\\r\nC}", "A\r\nB\r\nC");
+    row("backslash before a line end is par", "{\\rtf1 A\\\nB\\\r\nC{\\*\\x \\\n}}",
+        "A\r\nB\r\nC");
     row("space after a word is its delimiter", "{\\rtf1 \\b  two}", " two");
     row("other delimiters are text", "{\\rtf1 A\\tab-B\\fs20x}", "A\t-Bx");
     row("hex as Windows-1252", "{\\rtf1 caf\\'e9 \\'80 \\'93q\\'94 \\'FC}",
@@ -450,13 +451,13 @@ void RtfReaderTest::truncatedDocumentsShowWhatTheyHold() {
         RichTextBox box;
         for (qsizetype n = 0; n < whole.size(); ++n) {
             box.SetRtf(whole.left(n));
-            QString part = box.Text();
-            if (!part.isEmpty()) part.chop(1);
+            QString shown = box.Text();
+            if (!shown.isEmpty()) shown.chop(1);
             // A \u pair cut between its halves leaves a replacement character.
-            if (part.endsWith(QChar(0xFFFD))) part.chop(1);
-            if (!full.startsWith(part))
+            if (shown.endsWith(QChar(0xFFFD))) shown.chop(1);
+            if (!full.startsWith(shown))
                 QFAIL(qPrintable(QStringLiteral("%1 cut at %2 shows \"%3\"")
-                                     .arg(file).arg(n).arg(part.right(40))));
+                                     .arg(file).arg(n).arg(shown.right(40))));
         }
     }
 }
@@ -509,7 +510,7 @@ void RtfReaderTest::largeDocument() {
     QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
 
     // One paragraph of 5 MB, shown while the box is on screen: Qt lays out a
-    // block whole, so it goes in as pieces, and the plain text is still one line.
+    // block whole, so it goes in as several blocks, and the plain text is still one line.
     const QByteArray words = "a long paragraph of words ";
     QByteArray one = "{\\rtf1 " + words.repeated(5 * 1024 * 1024 / int(words.size())) + "}";
     box.resize(400, 300);
