@@ -1,5 +1,7 @@
 #include "platform/ansi_text.h"
 
+#include <array>
+
 namespace velmora {
 
 std::string TrimBlanks(std::string_view s) {
@@ -52,6 +54,31 @@ std::string LowerAnsi(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = LowerAnsiChar(c);
     return out;
+}
+
+namespace {
+
+// 0x80..0x9F, where Windows-1252 differs from Latin-1; 0 marks unassigned codes.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+}  // namespace
+
+char16_t Windows1252ToUnicode(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0) return kHigh[b - 0x80];
+    return char16_t(b);
+}
+
+unsigned char UnicodeToWindows1252(char16_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
+    for (std::size_t i = 0; i < kHigh.size(); ++i) {
+        const char16_t h = kHigh[i] ? kHigh[i] : char16_t(0x80 + i);
+        if (h == u) return static_cast<unsigned char>(0x80 + i);
+    }
+    return 0;
 }
 
 std::string DecimalText(long long v) { return std::to_string(v); }

@@ -16,6 +16,12 @@ char LowerAnsiChar(char c);
 std::string UpperAnsi(std::string_view s);
 std::string LowerAnsi(std::string_view s);
 
+// The Unicode character of a Windows-1252 byte. The five unassigned codes of
+// 0x80..0x9F stay the C1 control of the same value, as Windows itself does.
+char16_t Windows1252ToUnicode(unsigned char b);
+// The Windows-1252 byte of a character, or 0 when the code page lacks it.
+unsigned char UnicodeToWindows1252(char16_t u);
+
 // Decimal text of a whole number, no blanks, minus sign in front when negative.
 std::string DecimalText(long long v);
 

@@ -1,5 +1,7 @@
 #include "platform/rtf_parser.h"
 
+#include "platform/ansi_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -9,18 +11,7 @@
 namespace velmora::rtf {
 namespace {
 
-// Windows-1252 at 0x80..0x9F, where it differs from Latin-1; 0 marks the five
-// unassigned codes, which stay the C1 control of the same value.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char16_t FromCp1252(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F && kCp1252High[b - 0x80] != 0) return kCp1252High[b - 0x80];
-    return char16_t(b);
-}
+char16_t FromCp1252(unsigned char b) { return Windows1252ToUnicode(b); }
 
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 // Printable ASCII that means itself in RTF text.

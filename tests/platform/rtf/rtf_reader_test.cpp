@@ -111,8 +111,8 @@ void RtfReaderTest::plainText_data() {
     row("line is a break", "{\\rtf1 One\\line Two}", "One\r\nTwo");
     row("tab", "{\\rtf1 A\\tab B}", "A\tB");
     row("raw line ends are not text", "{\\rtf1 A\r\nB\nC\rD}", "ABCD");
-    row("backslash before a line end is par", "{\\rtf1 A\\\nB\\\r\nC{\\*\\x \\\n}}",
-        "A\r\nB\r\nC");
+    row("backslash before a line end is par", "{\\rtf1 A\\\nB\\\r\nC{\\*\\x \\\n}D}",
+        "A\r\nB\r\nCD");
     row("space after a word is its delimiter", "{\\rtf1 \\b  two}", " two");
     row("other delimiters are text", "{\\rtf1 A\\tab-B\\fs20x}", "A\t-Bx");
     row("hex as Windows-1252", "{\\rtf1 caf\\'e9 \\'80 \\'93q\\'94 \\'FC}",
