@@ -60,28 +60,30 @@ void frmMain::ModalityValue_Click(VbLabel* label) {
               m ? kModalityValueDefinitions[m] : "");
 }
 
-void frmMain::Label39_Click() {
-    if (Label39->Caption().isEmpty()) return;
-    const std::string w = UpperCaption(Label39);
-    const int e = ElementOfWord(w);
-    const float p = ElementPercent(e);
+namespace {
+
+// The popup of a primary label: the word with its whole percent as the title
+// and the band text for that percent; below every band the text keeps its
+// design caption.
+void ShowPrimary(const VbLabel* label, int (*indexOf)(const std::string&), float (*percentOf)(int),
+                 std::string (*bandText)(int, float)) {
+    if (label->Caption().isEmpty()) return;
+    const std::string w = UpperCaption(label);
+    const int index = indexOf(w);
+    const float p = percentOf(index);
     frmMAInfo& popup = MAInfoForm();
-    if (e) popup.Label4().SetCaption(FromAnsi(ElementBandText(e, p)));
+    const std::string text = bandText(index, p);
+    if (!text.empty()) popup.Label4().SetCaption(FromAnsi(text));
     popup.Label1().SetCaption(PercentTitle(w, p));
     popup.ShowModal();
 }
 
+}  // namespace
+
+void frmMain::Label39_Click() { ShowPrimary(Label39, ElementOfWord, ElementPercent, ElementBandText); }
+
 void frmMain::Label37_Click() {
-    if (Label37->Caption().isEmpty()) return;
-    const std::string w = UpperCaption(Label37);
-    const int m = ModalityOfWord(w);
-    const float p = ModalityPercent(m);
-    frmMAInfo& popup = MAInfoForm();
-    // Below every band the text keeps its design caption.
-    const std::string text = ModalityBandText(m, p);
-    if (!text.empty()) popup.Label4().SetCaption(FromAnsi(text));
-    popup.Label1().SetCaption(PercentTitle(w, p));
-    popup.ShowModal();
+    ShowPrimary(Label37, ModalityOfWord, ModalityPercent, ModalityBandText);
 }
 
 void frmMain::Picture2_Click() {
