@@ -11,8 +11,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/image_list.h"
-
-class QTextEdit;
+#include "platform/rich_text_box.h"
 
 namespace velmora {
 
@@ -118,7 +117,7 @@ struct frmMainControls {
     VbButton* Command2 = nullptr;   // Clear
     VbButton* Command4 = nullptr;   // Times (hidden)
     VbButton* Command3 = nullptr;   // TEST (hidden)
-    QTextEdit* RichTextBox1 = nullptr;  // hidden
+    RichTextBox* RichTextBox1 = nullptr;  // hidden reader of the summary's documents
     QTimer* Timer1 = nullptr;
 };
 
@@ -181,6 +180,8 @@ public:
     void ShowSignMeaning(std::string Sign);
     void ShowSunTypeMeaning(std::int16_t& SunType, std::uint8_t& iMode);
 
+    void Command10_Click();
+
     void Image1_Click();
     void ElementPicture_Click(int element);
     void ElementValue_Click(VbLabel* label);
@@ -210,11 +211,16 @@ private:
     void WireHandlers();
     void WireDefinitionCaptions();
     void SetTabOrder();
+    void ShowSummaryReport();
 
     struct Lists;
     std::unique_ptr<Lists> lists_;
 };
 
 frmMain& MainForm();
+
+// The path of a document in the program's folder, found without regard to
+// case when it is missing as written.
+QString DocumentPath(const QString& name);
 
 }  // namespace velmora

@@ -13,11 +13,9 @@
 #include "windows/frm_interpret.h"
 
 namespace velmora {
-namespace {
 
-// The path of a document in the program's folder. A name that is missing as
-// written is looked for without regard to case, so documents copied from a
-// system that changed their case are still found.
+// A name that is missing as written is looked for without regard to case, so
+// documents copied from a system that changed their case are still found.
 QString DocumentPath(const QString& name) {
     QDir folder(ProgramFolder);
     if (folder.exists(name)) return folder.filePath(name);
@@ -26,6 +24,8 @@ QString DocumentPath(const QString& name) {
         if (candidate.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(candidate);
     return folder.filePath(name);
 }
+
+namespace {
 
 // Shows the viewer, then loads the document; a document that cannot be read
 // leaves the viewer as it is and says so.

@@ -1,7 +1,6 @@
 // The main window's controls at their design positions, colours and fonts.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTextEdit>
 
 #include "app/bands.h"
 #include "app/frm_main.h"
@@ -358,8 +357,9 @@ void frmMain::BuildButtons(QWidget* w) {
     Command4->hide();
     Command3 = MakeButton(w, QStringLiteral("TEST"), 0, 2280, 615, 375);
     Command3->hide();
-    RichTextBox1 = new QTextEdit(w);
+    RichTextBox1 = new RichTextBox(w);
     PlaceTwips(RichTextBox1, 7200, 120, 855, 495);
+    RichTextBox1->setPlainText(QStringLiteral("RichTextBox1"));
     RichTextBox1->hide();
     Timer1 = new QTimer(w);
     Timer1->setInterval(350);
