@@ -17,7 +17,7 @@ class AppFixture {
 public:
     AppFixture() {
         qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-        qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        qputenv("XDG_RUNTIME_DIR", RuntimeFolder().path().toUtf8());
         QApplication::setApplicationName(QStringLiteral("velmora"));
         InstallPlatformLook();
         SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
@@ -34,8 +34,14 @@ public:
     std::vector<MsgBoxCall> messages;
 
 private:
+    // One runtime folder for the whole test run: the program's instance lock
+    // in it lives until the process ends, and so must the folder.
+    static QTemporaryDir& RuntimeFolder() {
+        static QTemporaryDir dir;
+        return dir;
+    }
+
     QTemporaryDir config_;
-    QTemporaryDir runtime_;
 };
 
 }  // namespace velmora::testing
