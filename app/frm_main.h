@@ -181,6 +181,8 @@ public:
     void ShowSunTypeMeaning(std::int16_t& SunType, std::uint8_t& iMode);
 
     void Command10_Click();
+    void Command7_Click();  // Save
+    void Command6_Click();  // Select
 
     void Image1_Click();
     void ElementPicture_Click(int element);
@@ -212,6 +214,7 @@ private:
     void WireDefinitionCaptions();
     void SetTabOrder();
     void ShowSummaryReport();
+    void SaveNameRecord();
 
     struct Lists;
     std::unique_ptr<Lists> lists_;

@@ -82,6 +82,8 @@ void frmMain::WireHandlers() {
     QObject::connect(VScroll2, &QAbstractSlider::valueChanged, [this] { VScroll2_Change(); });
     QObject::connect(VScroll1, &QAbstractSlider::valueChanged, [this] { VScroll1_Change(); });
     QObject::connect(Timer1, &QTimer::timeout, [this] { Timer1_Timer(); });
+    QObject::connect(Command6, &QPushButton::clicked, [this] { Command6_Click(); });
+    QObject::connect(Command7, &QPushButton::clicked, [this] { Command7_Click(); });
 
     // Focus selects the leading characters of each box.
     const std::pair<VbTextBox*, int> selections[] = {
