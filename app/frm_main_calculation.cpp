@@ -72,6 +72,7 @@ void frmMain::WireHandlers() {
     QObject::connect(Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     QObject::connect(Command2, &QPushButton::clicked, [this] { Command2_Click(); });
     QObject::connect(Command3, &QPushButton::clicked, [this] { Command3_Click(); });
+    QObject::connect(Command9, &QPushButton::clicked, [this] { Command9_Click(); });
     QObject::connect(Command10, &QPushButton::clicked, [this] { Command10_Click(); });
     QObject::connect(Combo1, &QComboBox::currentIndexChanged, [this] { Combo1_Change(); });
     QObject::connect(Text1, &QLineEdit::textChanged, [this] { Text1_Change(); });

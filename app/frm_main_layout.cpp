@@ -5,6 +5,7 @@
 #include "app/bands.h"
 #include "app/frm_main.h"
 #include "platform/fonts.h"
+#include "platform/help.h"
 
 namespace velmora {
 namespace {
@@ -123,7 +124,7 @@ struct frmMain::Lists {
     ImageList cards{Paths("cards", "card", 0, 21, 2, "bmp"), mask};
 };
 
-frmMain::frmMain() : lists_(std::make_unique<Lists>()) {}
+frmMain::frmMain() : lists_(std::make_unique<Lists>()) { HelpContextID = kHelpMainWindow; }
 frmMain::~frmMain() = default;
 
 const ImageList& frmMain::ImageList1() const { return lists_->planets; }

@@ -7,6 +7,7 @@
 #include "app/frm_splash.h"
 #include "calc/solar_system.h"
 #include "platform/ansi_text.h"
+#include "platform/help.h"
 #include "platform/instance_lock.h"
 #include "platform/msgbox.h"
 #include "platform/settings_store.h"
@@ -30,6 +31,7 @@ bool Main(const std::string& argumentLine) {
     DegSign = "\xBA";
     ProgramFolder = QApplication::applicationDirPath();
     HelpFile = ProgramFolder + QStringLiteral("/help.chm");
+    SetHelpFile(HelpFile);
 
     static InstanceLock instance;
     if (!instance.Acquire()) {

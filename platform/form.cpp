@@ -32,7 +32,15 @@ private:
     std::function<void()> onClosed_;
 };
 
+// The form a window belongs to, kept on the window itself.
+constexpr const char* kFormProperty = "velmoraForm";
+
 }  // namespace
+
+Form* Form::OfWindow(const QWidget* window) {
+    if (!window) return nullptr;
+    return static_cast<Form*>(window->property(kFormProperty).value<void*>());
+}
 
 Form::~Form() {
     // At program end the application has already destroyed every window.
@@ -44,6 +52,7 @@ void Form::Load() {
     QWidget* w = CreateWindow();
     w->setAttribute(Qt::WA_DeleteOnClose);
     widget_ = w;
+    w->setProperty(kFormProperty, QVariant::fromValue(static_cast<void*>(this)));
     new CloseWatcher(w, [this, w] { Detach(w); });
     QObject::connect(w, &QObject::destroyed, [this, w] { Detach(w); });
     Form_Load();

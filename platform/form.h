@@ -27,6 +27,11 @@ public:
     void Show();        // modeless, loading first if need be
     void ShowModal();   // returns when the window has closed
 
+    // The help topic that F1 opens in this window; 0 for none.
+    int HelpContextID = 0;
+    // The form whose window this is, or null for a window of no form.
+    static Form* OfWindow(const QWidget* window);
+
 protected:
     // Builds the window with its controls at their design state.
     virtual QWidget* CreateWindow() = 0;

@@ -1,0 +1,33 @@
+// The notice window: a notice with a "Show this in future" box whose state is
+// stored when the window closes. Nothing in the program opens it.
+#pragma once
+
+#include <QCheckBox>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace velmora {
+
+class frmAppInfo : public Form {
+public:
+    void Command1_Click();
+    // However the window closes, the box's state goes to the settings store.
+    void Form_Unload();
+
+    VbLabel* Label1 = nullptr;
+    VbLabel* Label5 = nullptr;
+    VbLabel* Label4 = nullptr;
+    VbLabel* Label2 = nullptr;
+    VbLabel* Label3 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    VbButton* Command1 = nullptr;
+
+protected:
+    QWidget* CreateWindow() override;
+    void Form_Destroyed() override;
+};
+
+frmAppInfo& AppInfoForm();
+
+}  // namespace velmora

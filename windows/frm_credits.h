@@ -1,0 +1,24 @@
+// The credits window that follows the about box.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace velmora {
+
+class frmCredits : public Form {
+public:
+    VbLabel* Label1 = nullptr;  // "CREDITS"
+    VbLabel* Label2 = nullptr;  // the product's sources line
+    VbLabel* Label3 = nullptr;  // the birthday readings
+    VbLabel* Label4 = nullptr;  // the signs
+
+protected:
+    QWidget* CreateWindow() override;
+    void Form_Load() override;
+    void Form_Destroyed() override { Label1 = Label2 = Label3 = Label4 = nullptr; }
+};
+
+frmCredits& CreditsForm();
+
+}  // namespace velmora

@@ -1,0 +1,27 @@
+// The help chooser that the main window's "?" opens: help, or the about box
+// followed by the credits.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace velmora {
+
+class frmHselect : public Form {
+public:
+    frmHselect();
+
+    void Command1_Click();  // "&Help"
+    void Command2_Click();  // "&About"
+
+    VbButton* Command1 = nullptr;
+    VbButton* Command2 = nullptr;
+
+protected:
+    QWidget* CreateWindow() override;
+    void Form_Destroyed() override { Command1 = Command2 = nullptr; }
+};
+
+frmHselect& HselectForm();
+
+}  // namespace velmora

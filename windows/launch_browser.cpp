@@ -1,0 +1,97 @@
+#include "windows/launch_browser.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+#include "platform/default_app.h"
+#include "platform/msgbox.h"
+#include "platform/start_program.h"
+
+namespace velmora {
+namespace {
+
+// One line: the two tags in quotes, then carriage return and line feed.
+constexpr char kProbeContent[] = "\"<HTML> <\\HTML>\"\r\n";
+
+QString& ProbeFolderSetting() {
+    static QString folder;
+    return folder;
+}
+
+QString ProbeFolder() {
+    return ProbeFolderSetting().isEmpty() ? QCoreApplication::applicationDirPath()
+                                          : ProbeFolderSetting();
+}
+
+// Writes the probe file at path, never through a link and never into a file
+// that has other names: the one name is all this program may change. False
+// when nothing usable was written; a file of ours that failed is removed.
+bool WriteProbe(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        return false;
+    }
+    const std::size_t size = sizeof kProbeContent - 1;
+    bool ok = ::ftruncate(fd, 0) == 0 &&
+              ::write(fd, kProbeContent, size) == static_cast<ssize_t>(size);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) ::unlink(name.constData());
+    return ok;
+}
+
+// The probe file for one lookup: in the program's folder when it can be
+// written there, else in a private folder of its own. Deleted when done.
+class Probe {
+public:
+    Probe() {
+        const QString inProgramFolder = QDir(ProbeFolder()).filePath(QLatin1String(kBrowserProbeName));
+        if (WriteProbe(inProgramFolder)) {
+            path_ = inProgramFolder;
+            return;
+        }
+        private_ = std::make_unique<QTemporaryDir>();
+        if (!private_->isValid()) return;
+        const QString inPrivate = private_->filePath(QLatin1String(kBrowserProbeName));
+        if (WriteProbe(inPrivate)) path_ = inPrivate;
+    }
+    ~Probe() {
+        if (!path_.isEmpty()) QFile::remove(path_);
+    }
+    const QString& Path() const { return path_; }
+
+private:
+    std::unique_ptr<QTemporaryDir> private_;
+    QString path_;
+};
+
+}  // namespace
+
+void SetBrowserProbeFolder(const QString& folder) { ProbeFolderSetting() = folder; }
+
+void LaunchBrowser(const QString& address, QWidget* /*owner: messages go to the active window*/) {
+    // Only blanks count as empty here; the address itself goes on unchanged.
+    if (std::all_of(address.begin(), address.end(), [](QChar c) { return c == u' '; })) return;
+    Probe probe;
+    const QString program = probe.Path().isEmpty() ? QString() : DefaultProgramForFile(probe.Path());
+    if (program.isEmpty()) {
+        MsgBox(QStringLiteral("Could not find your Browser"), MsgIcon::Exclamation,
+               QStringLiteral("Browser Not Found"));
+    } else if (!StartProgram(program, {address})) {
+        MsgBox(QStringLiteral("Web Page Not Opened"), MsgIcon::Exclamation,
+               QStringLiteral("URL Failed"));
+    }
+}
+
+}  // namespace velmora
