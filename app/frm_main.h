@@ -175,6 +175,8 @@ public:
     void Timer1_Timer();
     void Command2_Click();
     void Command3_Click() {}
+    void Command5_Click();
+    void Command8_Click();
     void Command9_Click();
 
     void ShowNumberMeaning(std::int16_t& Number, std::uint8_t& iMode);

@@ -9,6 +9,7 @@
 
 #include "app/module1.h"
 #include "platform/fonts.h"
+#include "platform/help.h"
 #include "platform/msgbox.h"
 
 namespace velmora::testing {
@@ -26,9 +27,11 @@ public:
 
     QString ConfigPath() const { return config_.path(); }
 
-    // The documents lie in the build's program folder.
+    // The documents and the help file lie in the build's program folder.
     static void UseProgramFolder() {
         ProgramFolder = qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR");
+        HelpFile = ProgramFolder + QStringLiteral("/help.chm");
+        SetHelpFile(HelpFile);
     }
 
     std::vector<MsgBoxCall> messages;

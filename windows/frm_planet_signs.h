@@ -1,0 +1,51 @@
+// The planet-signs window: the sign of the Moon, of Mercury to Pluto and of the
+// Moon's two nodes for the last reading, with the way to the solar-system drawing.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/help.h"
+
+namespace velmora {
+
+class frmPlanetSigns : public Form {
+public:
+    frmPlanetSigns() { HelpContextID = kHelpPlanetSigns; }
+
+    // The value labels: 0 the Moon, 1..8 Mercury .. Pluto, 9 the north node,
+    // 10 the south node.
+    VbLabel& Label10(int index);
+    // The caption labels and the "in" labels, by their numbers 1..23 (not 10).
+    VbLabel& Label(int number);
+    VbButton& Command1();  // "&Help"
+    VbButton& Command2();  // "&View Solar System"
+
+    void Command1_Click();
+    void Command2_Click();
+    // Sees every key first; Esc (27) unloads the window.
+    void Form_KeyPress(int KeyAscii);
+
+protected:
+    QWidget* CreateWindow() override;
+    void Form_Load() override;
+    void Form_Destroyed() override;
+
+private:
+    std::array<VbLabel*, 11> values_{};
+    std::array<VbLabel*, 24> labels_{};
+    VbButton* help_ = nullptr;
+    VbButton* view_ = nullptr;
+};
+
+frmPlanetSigns& PlanetSignsForm();
+
+// The sign name of a sign position or node value (whole part = sign). A value of
+// 13 or more has gone round past the end of Pisces and names the sign it has
+// reached again (13 is the start of Aries); below 1 there is no sign and the
+// name is empty.
+std::string SignNameOfValue(double value);
+
+}  // namespace velmora
