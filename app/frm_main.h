@@ -175,6 +175,7 @@ public:
     void Timer1_Timer();
     void Command2_Click();
     void Command3_Click() {}
+    void Command4_Click();
     void Command5_Click();
     void Command8_Click();
     void Command9_Click();

@@ -72,6 +72,7 @@ void frmMain::WireHandlers() {
     QObject::connect(Command1, &QPushButton::clicked, [this] { Command1_Click(); });
     QObject::connect(Command2, &QPushButton::clicked, [this] { Command2_Click(); });
     QObject::connect(Command3, &QPushButton::clicked, [this] { Command3_Click(); });
+    QObject::connect(Command4, &QPushButton::clicked, [this] { Command4_Click(); });
     QObject::connect(Command5, &QPushButton::clicked, [this] { Command5_Click(); });
     QObject::connect(Command8, &QPushButton::clicked, [this] { Command8_Click(); });
     QObject::connect(Command9, &QPushButton::clicked, [this] { Command9_Click(); });

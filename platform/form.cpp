@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
 #include <functional>
 
 namespace velmora {
@@ -54,6 +55,10 @@ void Form::Load() {
     widget_ = w;
     w->setProperty(kFormProperty, QVariant::fromValue(static_cast<void*>(this)));
     new CloseWatcher(w, [this, w] { Detach(w); });
+    // A dialog that ends by done() (Esc, reject) closes without a close event
+    // reaching its watchers.
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+        QObject::connect(dialog, &QDialog::finished, [this, w] { Detach(w); });
     QObject::connect(w, &QObject::destroyed, [this, w] { Detach(w); });
     Form_Load();
 }
@@ -92,6 +97,9 @@ void Form::Detach(QWidget* w) {
     // Only the current window counts: an old one may die after a new Load.
     if (widget_ != w) return;
     widget_ = nullptr;
+    // The window is deleted a moment later; its timers must not tick into
+    // controls the form has already forgotten.
+    for (QTimer* timer : w->findChildren<QTimer*>()) timer->stop();
     if (modalLoop_) modalLoop_->quit();
     Form_Destroyed();
 }

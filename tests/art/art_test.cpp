@@ -67,6 +67,7 @@ void ArtTest::picture_data() {
     const std::pair<const char*, QSize> kSingles[] = {
         {"splash", {480, 289}}, {"logo", {96, 96}},   {"icon32", {32, 32}},
         {"icon256", {256, 256}}, {"hand", {32, 32}}, {"maker_logo", {82, 82}},
+        {"clock32", {32, 32}},
     };
     for (const auto& [name, size] : kSingles) {
         const QString path = QStringLiteral(":/art/%1.png").arg(QLatin1String(name));

@@ -24,6 +24,7 @@ void RenderMarks(const Outputs& out) {
     // At 32 pixels the full drawing turns to mush; a simpler one is kept for that size.
     Mark(QStringLiteral("marks/icon_small.svg"), 32, out.art + QStringLiteral("/icon32.png"));
     Mark(QStringLiteral("marks/maker_logo.svg"), 82, out.art + QStringLiteral("/maker_logo.png"));
+    Mark(QStringLiteral("marks/clock_icon.svg"), 32, out.art + QStringLiteral("/clock32.png"));
 }
 
 }  // namespace art
