@@ -4,15 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <map>
 #include <memory>
 #include <random>
 #include <string>
 
-#include "app/module1.h"
-#include "platform/fonts.h"
+#include "bench/offscreen_app.h"
 #include "platform/settings_store.h"
 #include "tables/state.h"
 #include "windows/frm_select_name.h"
@@ -101,16 +98,4 @@ BENCHMARK(BM_OpenSavedPeopleList)->Arg(1125)->Arg(2250)->Arg(4500)->Arg(9000)->C
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velmora"));
-    velmora::InstallPlatformLook();
-    if (!velmora::Main("/s")) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::RunOffscreenBenchmarks(argc, argv); }

@@ -3,13 +3,11 @@
 // written into the open summary viewer and painted.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include "bench/offscreen_app.h"
+
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
 #include "app/frm_main.h"
-#include "app/module1.h"
-#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "windows/frm_summary.h"
 
@@ -17,12 +15,7 @@ namespace {
 
 void BM_SummaryReport(benchmark::State& state) {
     velmora::frmMain& m = velmora::MainForm();
-    m.Text1->setText(QStringLiteral("Ann Marie Lee"));
-    m.Text2->setText(QStringLiteral("29"));
-    m.Combo1->setCurrentIndex(12);
-    m.Text4->setText(QStringLiteral("1980"));
-    m.Text12->setText(QStringLiteral("06:00"));
-    m.Latitude = 51;
+    velmora::bench::EnterReading(m, QStringLiteral("29"));
     m.RunCalculation();
     int failures = 0;
     velmora::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
@@ -38,18 +31,4 @@ BENCHMARK(BM_SummaryReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Outlives the program's lock file, which is released at exit.
-    static QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velmora"));
-    velmora::InstallPlatformLook();
-    if (!velmora::Main("/s")) return 1;
-    velmora::ProgramFolder = QStringLiteral(VELMORA_PROGRAM_DIR);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::RunOffscreenBenchmarks(argc, argv); }

@@ -2,23 +2,16 @@
 // label, picture and bar of a reading.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "bench/offscreen_app.h"
+
 
 #include "app/frm_main.h"
-#include "app/module1.h"
-#include "platform/fonts.h"
 
 namespace {
 
 void BM_RunCalculation(benchmark::State& state) {
     velmora::frmMain& m = velmora::MainForm();
-    m.Text1->setText(QStringLiteral("Ann Marie Lee"));
-    m.Text2->setText(QStringLiteral("25"));
-    m.Combo1->setCurrentIndex(12);
-    m.Text4->setText(QStringLiteral("1980"));
-    m.Text12->setText(QStringLiteral("06:00"));
-    m.Latitude = 51;
+    velmora::bench::EnterReading(m, QStringLiteral("25"));
     for (auto _ : state) {
         m.RunCalculation();
         // Paint what changed, as the screen would.
@@ -29,16 +22,4 @@ BENCHMARK(BM_RunCalculation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("velmora"));
-    velmora::InstallPlatformLook();
-    if (!velmora::Main("/s")) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return velmora::bench::RunOffscreenBenchmarks(argc, argv); }
