@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
+
+#include "platform/help.h"
 
 namespace velmora::testing {
 
@@ -24,6 +27,13 @@ inline bool WhileModal(const std::function<void()>& open,
     open();
     QCoreApplication::processEvents();
     return seen;
+}
+
+// The page the help viewer shows, which is then closed; empty without a viewer.
+inline QString TakeShownHelpPage() {
+    const QString page = HelpBrowser() ? HelpBrowser()->source().path() : QString();
+    if (HelpWindow()) HelpWindow()->close();
+    return page;
 }
 
 }  // namespace velmora::testing

@@ -147,16 +147,12 @@ private slots:
         Read("25", 12, "1980", "06:00");
         // The help button and F1 each open this window's page of the help file.
         QStringList pages;
-        auto shownPage = [&pages] {
-            pages << (HelpBrowser() ? HelpBrowser()->source().path() : QString());
-            if (HelpWindow()) HelpWindow()->close();
-        };
         bool stayedOpen = false;
         QVERIFY(Open([&](QWidget*) {
             QTest::mouseClick(&f.Command1(), Qt::LeftButton);
-            shownPage();
+            pages << testing::TakeShownHelpPage();
             QTest::keyClick(&f.Command2(), Qt::Key_F1);
-            shownPage();
+            pages << testing::TakeShownHelpPage();
             stayedOpen = f.IsLoaded();
         }));
         QCOMPARE(pages, QStringList({"/planet_signs.htm", "/planet_signs.htm"}));

@@ -290,16 +290,12 @@ private slots:
         Read("25", 12, "1980", "06:00");
         // The help button and F1 each open this window's page of the help file.
         QStringList pages;
-        auto shownPage = [&pages] {
-            pages << (HelpBrowser() ? HelpBrowser()->source().path() : QString());
-            if (HelpWindow()) HelpWindow()->close();
-        };
         bool stayedOpen = false;
         QVERIFY(OpenDrawing([&](QWidget*) {
             QTest::mouseClick(&s.Command2(), Qt::LeftButton);
-            shownPage();
+            pages << testing::TakeShownHelpPage();
             QTest::keyClick(&s.Check1(), Qt::Key_F1);
-            shownPage();
+            pages << testing::TakeShownHelpPage();
             stayedOpen = s.IsLoaded();
         }));
         QCOMPARE(pages, QStringList({"/solar_system.htm", "/solar_system.htm"}));
