@@ -17,106 +17,106 @@ namespace velmora {
 
 // The main window's controls, valid while the window is loaded.
 struct frmMainControls {
-    VbButton* Command9 = nullptr;   // "?"
-    VbLabel* Label1 = nullptr;
-    VbTextBox* Text1 = nullptr;     // names
-    VbButton* Command6 = nullptr;   // Select
-    VbButton* Command7 = nullptr;   // Save
-    VbButton* Command10 = nullptr;  // Summary
-    VbLabel* Label2 = nullptr;
-    VbLabel* Label18 = nullptr;
-    VbTextBox* Text2 = nullptr;     // day
+    Button* Command9 = nullptr;   // "?"
+    Label* Label1 = nullptr;
+    TextBox* Text1 = nullptr;     // names
+    Button* Command6 = nullptr;   // Select
+    Button* Command7 = nullptr;   // Save
+    Button* Command10 = nullptr;  // Summary
+    Label* Label2 = nullptr;
+    Label* Label18 = nullptr;
+    TextBox* Text2 = nullptr;     // day
     QComboBox* Combo1 = nullptr;    // month
-    VbTextBox* Text4 = nullptr;     // year
-    VbLabel* Label20 = nullptr;
-    VbTextBox* Text12 = nullptr;    // time
-    VbLabel* Label21 = nullptr;
-    VbLabel* Label45 = nullptr;     // zone sign
-    VbLabel* Label46 = nullptr;     // zone hours
-    VbSpinner* VScroll2 = nullptr;  // zone spinner
-    VbLabel* Label44 = nullptr;     // adjustment sign
-    VbLabel* Label42 = nullptr;     // adjustment hours
-    VbSpinner* VScroll1 = nullptr;  // adjustment spinner
-    VbLabel* Label32 = nullptr;     // latitude
-    VbButton* Command5 = nullptr;   // ">"
+    TextBox* Text4 = nullptr;     // year
+    Label* Label20 = nullptr;
+    TextBox* Text12 = nullptr;    // time
+    Label* Label21 = nullptr;
+    Label* Label45 = nullptr;     // zone sign
+    Label* Label46 = nullptr;     // zone hours
+    Spinner* VScroll2 = nullptr;  // zone spinner
+    Label* Label44 = nullptr;     // adjustment sign
+    Label* Label42 = nullptr;     // adjustment hours
+    Spinner* VScroll1 = nullptr;  // adjustment spinner
+    Label* Label32 = nullptr;     // latitude
+    Button* Command5 = nullptr;   // ">"
 
-    VbTextBox* Text3 = nullptr;     // name root
-    VbTextBox* Text5 = nullptr;     // name compound
-    VbTextBox* Text6 = nullptr;     // birth root
-    VbTextBox* Text7 = nullptr;     // birth compound
-    VbTextBox* Text14 = nullptr;    // life path root
-    VbTextBox* Text13 = nullptr;    // life path compound
+    TextBox* Text3 = nullptr;     // name root
+    TextBox* Text5 = nullptr;     // name compound
+    TextBox* Text6 = nullptr;     // birth root
+    TextBox* Text7 = nullptr;     // birth compound
+    TextBox* Text14 = nullptr;    // life path root
+    TextBox* Text13 = nullptr;    // life path compound
 
-    VbShape* Shape1 = nullptr;
-    VbPicture* Picture2 = nullptr;  // card
+    Shape* Shape1 = nullptr;
+    Picture* Picture2 = nullptr;  // card
 
-    VbShape* Shape4 = nullptr;
-    VbLine* Line1 = nullptr;
-    VbLine* Line2 = nullptr;
-    VbLabel* Label41 = nullptr;     // day title shadow
-    VbLabel* Label3 = nullptr;      // day title
-    VbLabel* Label38 = nullptr;
-    VbLabel* Label37 = nullptr;     // primary modality
-    VbLabel* Label40 = nullptr;
-    VbLabel* Label39 = nullptr;     // primary element
-    VbLabel* Label5 = nullptr;
-    VbLabel* Label9 = nullptr;      // Sun sign
-    VbLabel* Label13 = nullptr;
-    VbLabel* Label31 = nullptr;     // Ascendant sign
-    VbLabel* Label24 = nullptr;
-    VbLabel* Label26 = nullptr;     // Sun sign modality
-    VbLabel* Label30 = nullptr;
-    VbLabel* Label29 = nullptr;     // Ascendant modality
-    VbLabel* Label22 = nullptr;
-    VbLabel* Label27 = nullptr;     // Sun sign element
-    VbLabel* Label28 = nullptr;
-    VbLabel* Label4 = nullptr;      // Ascendant element
-    VbLabel* Label17 = nullptr;
-    VbLabel* Label23 = nullptr;     // gems
-    VbLabel* Label12 = nullptr;
-    VbMultiText* Text8 = nullptr;   // colours
-    VbLabel* Label14 = nullptr;
-    VbLabel* Label16 = nullptr;     // herbs of the sign
-    VbLabel* Label19 = nullptr;
-    VbMultiText* Text9 = nullptr;   // herbs of the birth number
-    VbLabel* Label11 = nullptr;
-    VbMultiText* Text11 = nullptr;  // foods of the birth number
-    VbLabel* Label8 = nullptr;
-    VbLabel* Label6 = nullptr;      // cautionary months
-    VbLabel* Label7 = nullptr;
+    Shape* Shape4 = nullptr;
+    Line* Line1 = nullptr;
+    Line* Line2 = nullptr;
+    Label* Label41 = nullptr;     // day title shadow
+    Label* Label3 = nullptr;      // day title
+    Label* Label38 = nullptr;
+    Label* Label37 = nullptr;     // primary modality
+    Label* Label40 = nullptr;
+    Label* Label39 = nullptr;     // primary element
+    Label* Label5 = nullptr;
+    Label* Label9 = nullptr;      // Sun sign
+    Label* Label13 = nullptr;
+    Label* Label31 = nullptr;     // Ascendant sign
+    Label* Label24 = nullptr;
+    Label* Label26 = nullptr;     // Sun sign modality
+    Label* Label30 = nullptr;
+    Label* Label29 = nullptr;     // Ascendant modality
+    Label* Label22 = nullptr;
+    Label* Label27 = nullptr;     // Sun sign element
+    Label* Label28 = nullptr;
+    Label* Label4 = nullptr;      // Ascendant element
+    Label* Label17 = nullptr;
+    Label* Label23 = nullptr;     // gems
+    Label* Label12 = nullptr;
+    MultiText* Text8 = nullptr;   // colours
+    Label* Label14 = nullptr;
+    Label* Label16 = nullptr;     // herbs of the sign
+    Label* Label19 = nullptr;
+    MultiText* Text9 = nullptr;   // herbs of the birth number
+    Label* Label11 = nullptr;
+    MultiText* Text11 = nullptr;  // foods of the birth number
+    Label* Label8 = nullptr;
+    Label* Label6 = nullptr;      // cautionary months
+    Label* Label7 = nullptr;
 
-    VbLabel* Label33 = nullptr;     // "Fire:"
-    VbLabel* Label36 = nullptr;     // "Air:"
-    VbLabel* Label35 = nullptr;     // "Water:"
-    VbLabel* Label34 = nullptr;     // "Earth:"
-    VbShape* Shape2 = nullptr;      // Fire bar
-    VbShape* Shape7 = nullptr;      // Air bar
-    VbShape* Shape6 = nullptr;      // Water bar
-    VbShape* Shape5 = nullptr;      // Earth bar
-    VbShape* Shape8 = nullptr;      // shadows
-    VbShape* Shape10 = nullptr;
-    VbShape* Shape11 = nullptr;
-    VbShape* Shape9 = nullptr;
-    VbPicture* Image7 = nullptr;    // Fire picture control
-    VbPicture* Image6 = nullptr;    // Air
-    VbPicture* Image5 = nullptr;    // Water
-    VbPicture* Image4 = nullptr;    // Earth
+    Label* Label33 = nullptr;     // "Fire:"
+    Label* Label36 = nullptr;     // "Air:"
+    Label* Label35 = nullptr;     // "Water:"
+    Label* Label34 = nullptr;     // "Earth:"
+    Shape* Shape2 = nullptr;      // Fire bar
+    Shape* Shape7 = nullptr;      // Air bar
+    Shape* Shape6 = nullptr;      // Water bar
+    Shape* Shape5 = nullptr;      // Earth bar
+    Shape* Shape8 = nullptr;      // shadows
+    Shape* Shape10 = nullptr;
+    Shape* Shape11 = nullptr;
+    Shape* Shape9 = nullptr;
+    Picture* Image7 = nullptr;    // Fire picture control
+    Picture* Image6 = nullptr;    // Air
+    Picture* Image5 = nullptr;    // Water
+    Picture* Image4 = nullptr;    // Earth
 
     QWidget* Frame1 = nullptr;
-    VbShape* Shape3 = nullptr;
-    VbPicture* Picture1 = nullptr;  // Sun sign picture
-    VbLabel* Label25 = nullptr;     // Sun period
-    VbPicture* Image3 = nullptr;    // small sign
-    VbLabel* Label15 = nullptr;     // ruler's planet number
-    VbPicture* Image1 = nullptr;    // ruling planet
-    VbLabel* Label10 = nullptr;     // ruler's name
-    VbPicture* Image2 = nullptr;    // small ruling planet
+    Shape* Shape3 = nullptr;
+    Picture* Picture1 = nullptr;  // Sun sign picture
+    Label* Label25 = nullptr;     // Sun period
+    Picture* Image3 = nullptr;    // small sign
+    Label* Label15 = nullptr;     // ruler's planet number
+    Picture* Image1 = nullptr;    // ruling planet
+    Label* Label10 = nullptr;     // ruler's name
+    Picture* Image2 = nullptr;    // small ruling planet
 
-    VbButton* Command8 = nullptr;   // Planet Signs
-    VbButton* Command1 = nullptr;   // Calculate
-    VbButton* Command2 = nullptr;   // Clear
-    VbButton* Command4 = nullptr;   // Times (hidden)
-    VbButton* Command3 = nullptr;   // TEST (hidden)
+    Button* Command8 = nullptr;   // Planet Signs
+    Button* Command1 = nullptr;   // Calculate
+    Button* Command2 = nullptr;   // Clear
+    Button* Command4 = nullptr;   // Times (hidden)
+    Button* Command3 = nullptr;   // TEST (hidden)
     RichTextBox* RichTextBox1 = nullptr;  // hidden reader of the summary's documents
     QTimer* Timer1 = nullptr;
 };
@@ -169,7 +169,7 @@ public:
     void Text4_Change();
     void Text12_KeyPress();
     void Text12_LostFocus();
-    void NumberBox_Click(VbTextBox* box, std::uint8_t colourCode);
+    void NumberBox_Click(TextBox* box, std::uint8_t colourCode);
     void VScroll2_Change();
     void VScroll1_Change();
     void Timer1_Timer();
@@ -190,8 +190,8 @@ public:
 
     void Image1_Click();
     void ElementPicture_Click(int element);
-    void ElementValue_Click(VbLabel* label);
-    void ModalityValue_Click(VbLabel* label);
+    void ElementValue_Click(Label* label);
+    void ModalityValue_Click(Label* label);
     void Label39_Click();
     void Label37_Click();
     void Picture2_Click();

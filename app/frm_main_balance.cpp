@@ -76,9 +76,9 @@ void frmMain::CalcModalityBalance() {
 void frmMain::DrawElementBars() {
     struct Bar {
         float percent;
-        VbShape* bar;
-        VbShape* shadow;
-        VbPicture* picture;
+        Shape* bar;
+        Shape* shadow;
+        Picture* picture;
     };
     const Bar bars[] = {{FirePercent, Shape2, Shape8, Image7},
                         {EarthPercent, Shape5, Shape9, Image4},

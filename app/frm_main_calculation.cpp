@@ -81,8 +81,8 @@ void frmMain::WireHandlers() {
     QObject::connect(Text1, &QLineEdit::textChanged, [this] { Text1_Change(); });
     QObject::connect(Text2, &QLineEdit::textChanged, [this] { Text2_Change(); });
     QObject::connect(Text4, &QLineEdit::textChanged, [this] { Text4_Change(); });
-    QObject::connect(Text12, &VbTextBox::keyPressed, [this] { Text12_KeyPress(); });
-    QObject::connect(Text12, &VbTextBox::lostFocus, [this] { Text12_LostFocus(); });
+    QObject::connect(Text12, &TextBox::keyPressed, [this] { Text12_KeyPress(); });
+    QObject::connect(Text12, &TextBox::lostFocus, [this] { Text12_LostFocus(); });
     QObject::connect(VScroll2, &QAbstractSlider::valueChanged, [this] { VScroll2_Change(); });
     QObject::connect(VScroll1, &QAbstractSlider::valueChanged, [this] { VScroll1_Change(); });
     QObject::connect(Timer1, &QTimer::timeout, [this] { Timer1_Timer(); });
@@ -90,35 +90,35 @@ void frmMain::WireHandlers() {
     QObject::connect(Command7, &QPushButton::clicked, [this] { Command7_Click(); });
 
     // Focus selects the leading characters of each box.
-    const std::pair<VbTextBox*, int> selections[] = {
+    const std::pair<TextBox*, int> selections[] = {
         {Text1, 50}, {Text2, 3}, {Text4, 5}, {Text12, 9}, {Text3, 5},
         {Text5, 5},  {Text6, 5}, {Text7, 5}, {Text14, 5}, {Text13, 5}};
     for (auto [box, n] : selections)
-        QObject::connect(box, &VbTextBox::gotFocus, [box = box, n = n] { box->SelectLeading(n); });
+        QObject::connect(box, &TextBox::gotFocus, [box = box, n = n] { box->SelectLeading(n); });
 
-    const std::pair<VbTextBox*, std::uint8_t> numberBoxes[] = {
+    const std::pair<TextBox*, std::uint8_t> numberBoxes[] = {
         {Text3, 0}, {Text5, 0}, {Text6, 0}, {Text7, 0}, {Text14, 1}, {Text13, 1}};
     for (auto [box, code] : numberBoxes)
-        QObject::connect(box, &VbTextBox::clicked,
+        QObject::connect(box, &TextBox::clicked,
                          [this, box = box, code = code] { NumberBox_Click(box, code); });
 
-    QObject::connect(Image1, &VbPicture::clicked, [this] { Image1_Click(); });
-    QObject::connect(Image7, &VbPicture::clicked, [this] { ElementPicture_Click(1); });
-    QObject::connect(Image4, &VbPicture::clicked, [this] { ElementPicture_Click(2); });
-    QObject::connect(Image6, &VbPicture::clicked, [this] { ElementPicture_Click(3); });
-    QObject::connect(Image5, &VbPicture::clicked, [this] { ElementPicture_Click(4); });
-    QObject::connect(Label27, &VbLabel::clicked, [this] { ElementValue_Click(Label27); });
-    QObject::connect(Label4, &VbLabel::clicked, [this] { ElementValue_Click(Label4); });
-    QObject::connect(Label26, &VbLabel::clicked, [this] { ModalityValue_Click(Label26); });
-    QObject::connect(Label29, &VbLabel::clicked, [this] { ModalityValue_Click(Label29); });
-    QObject::connect(Label39, &VbLabel::clicked, [this] { Label39_Click(); });
-    QObject::connect(Label37, &VbLabel::clicked, [this] { Label37_Click(); });
-    QObject::connect(Picture2, &VbPicture::clicked, [this] { Picture2_Click(); });
-    QObject::connect(Label3, &VbLabel::clicked, [this] { Label3_Click(); });
-    QObject::connect(Label9, &VbLabel::clicked, [this] { Label9_Click(); });
-    QObject::connect(Label31, &VbLabel::clicked, [this] { Label31_Click(); });
-    QObject::connect(Label25, &VbLabel::clicked, [this] { Label25_Click(); });
-    QObject::connect(Picture1, &VbPicture::clicked, [this] { Picture1_Click(); });
+    QObject::connect(Image1, &Picture::clicked, [this] { Image1_Click(); });
+    QObject::connect(Image7, &Picture::clicked, [this] { ElementPicture_Click(1); });
+    QObject::connect(Image4, &Picture::clicked, [this] { ElementPicture_Click(2); });
+    QObject::connect(Image6, &Picture::clicked, [this] { ElementPicture_Click(3); });
+    QObject::connect(Image5, &Picture::clicked, [this] { ElementPicture_Click(4); });
+    QObject::connect(Label27, &Label::clicked, [this] { ElementValue_Click(Label27); });
+    QObject::connect(Label4, &Label::clicked, [this] { ElementValue_Click(Label4); });
+    QObject::connect(Label26, &Label::clicked, [this] { ModalityValue_Click(Label26); });
+    QObject::connect(Label29, &Label::clicked, [this] { ModalityValue_Click(Label29); });
+    QObject::connect(Label39, &Label::clicked, [this] { Label39_Click(); });
+    QObject::connect(Label37, &Label::clicked, [this] { Label37_Click(); });
+    QObject::connect(Picture2, &Picture::clicked, [this] { Picture2_Click(); });
+    QObject::connect(Label3, &Label::clicked, [this] { Label3_Click(); });
+    QObject::connect(Label9, &Label::clicked, [this] { Label9_Click(); });
+    QObject::connect(Label31, &Label::clicked, [this] { Label31_Click(); });
+    QObject::connect(Label25, &Label::clicked, [this] { Label25_Click(); });
+    QObject::connect(Picture1, &Picture::clicked, [this] { Picture1_Click(); });
     WireDefinitionCaptions();
 }
 

@@ -17,7 +17,7 @@
 namespace velmora {
 namespace {
 
-std::string UpperCaption(const VbLabel* label) { return UpperAnsi(ToAnsi(label->Caption())); }
+std::string UpperCaption(const Label* label) { return UpperAnsi(ToAnsi(label->Caption())); }
 
 void ShowValue(const QString& title, const std::string& text) {
     frmMAInfo& popup = MAInfoForm();
@@ -46,13 +46,13 @@ void frmMain::ElementPicture_Click(int element) {
     ShowValue(QString::fromLatin1(words[element]), ElementBandText(element, p));
 }
 
-void frmMain::ElementValue_Click(VbLabel* label) {
+void frmMain::ElementValue_Click(Label* label) {
     if (label->Caption().isEmpty()) return;
     const std::string w = UpperCaption(label);
     ShowValue(FromAnsi(w), ElementValueDefinition(ElementOfWord(w)));
 }
 
-void frmMain::ModalityValue_Click(VbLabel* label) {
+void frmMain::ModalityValue_Click(Label* label) {
     if (label->Caption().isEmpty()) return;
     const std::string w = UpperCaption(label);
     const int m = ModalityOfWord(w);
@@ -65,7 +65,7 @@ namespace {
 // The popup of a primary label: the word with its whole percent as the title
 // and the band text for that percent; below every band the text keeps its
 // design caption.
-void ShowPrimary(const VbLabel* label, int (*indexOf)(const std::string&), float (*percentOf)(int),
+void ShowPrimary(const Label* label, int (*indexOf)(const std::string&), float (*percentOf)(int),
                  std::string (*bandText)(int, float)) {
     if (label->Caption().isEmpty()) return;
     const std::string w = UpperCaption(label);
@@ -125,7 +125,7 @@ void frmMain::ShowDefinition(const QString& text) {
 }
 
 void frmMain::WireDefinitionCaptions() {
-    const std::pair<VbLabel*, std::string> captions[] = {
+    const std::pair<Label*, std::string> captions[] = {
         {Label5, kSunSignDefinition},
         {Label13, kAscendantDefinition},
         {Label22, ElementCaptionDefinitions()},
@@ -137,7 +137,7 @@ void frmMain::WireDefinitionCaptions() {
         {Label8, kCautionaryMonthsDefinition},
     };
     for (const auto& [label, text] : captions)
-        QObject::connect(label, &VbLabel::clicked,
+        QObject::connect(label, &Label::clicked,
                          [this, text = FromAnsi(text)] { ShowDefinition(text); });
 }
 

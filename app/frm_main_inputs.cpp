@@ -46,7 +46,7 @@ void frmMain::Text12_LostFocus() {
     Label4->SetCaption(QString());
 }
 
-void frmMain::NumberBox_Click(VbTextBox* box, std::uint8_t colourCode) {
+void frmMain::NumberBox_Click(TextBox* box, std::uint8_t colourCode) {
     const double n = RoundHalfEven(ReadNumberValue(ToAnsi(box->text())));
     if (!(n > 0) || n > 32767) return;
     std::int16_t number = static_cast<std::int16_t>(n);
@@ -75,7 +75,7 @@ void frmMain::Timer1_Timer() {
 }
 
 void frmMain::Command2_Click() {
-    for (VbTextBox* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) box->clear();
+    for (TextBox* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) box->clear();
     Combo1->setCurrentIndex(0);
     Latitude = 0;
     Picture1->ClearPicture();
@@ -85,7 +85,7 @@ void frmMain::Command2_Click() {
     Image1->ClearPicture();
     Image2->ClearPicture();
     Image3->ClearPicture();
-    for (VbLabel* l : {Label25, Label15, Label10, Label9, Label26, Label27, Label23, Label16, Label6})
+    for (Label* l : {Label25, Label15, Label10, Label9, Label26, Label27, Label23, Label16, Label6})
         l->SetCaption(QString());
     Text8->SetText(QString());
     Text9->SetText(QString());
@@ -102,8 +102,8 @@ void frmMain::Command2_Click() {
     Label41->SetCaption(Label3->Caption());
     Timer1->stop();
     Label32->SetForeColor(0x80FF80);
-    for (VbShape* s : {Shape2, Shape5, Shape7, Shape6, Shape8, Shape9, Shape10, Shape11}) s->hide();
-    for (VbPicture* p : {Image7, Image6, Image5, Image4}) p->setToolTip(QString());
+    for (Shape* s : {Shape2, Shape5, Shape7, Shape6, Shape8, Shape9, Shape10, Shape11}) s->hide();
+    for (Picture* p : {Image7, Image6, Image5, Image4}) p->setToolTip(QString());
     Label37->SetCaption(QString());
     Label39->SetCaption(QString());
     Label15->setToolTip(QString());

@@ -41,19 +41,19 @@ private:
 };
 
 // The results panel's captions and values share their look.
-VbLabel* PanelCaption(QWidget* parent, const QString& caption, int l, int t, int w, int h) {
-    return MakeLabel(parent, caption, l, t, w, h, VbFont("Tahoma", 9.75, true), 0xC0FFC0,
+Label* PanelCaption(QWidget* parent, const QString& caption, int l, int t, int w, int h) {
+    return MakeLabel(parent, caption, l, t, w, h, LayoutFont("Tahoma", 9.75, true), 0xC0FFC0,
                      Qt::AlignRight);
 }
 
-VbLabel* PanelValue(QWidget* parent, int l, int t, int w, int h, std::uint32_t colour,
-                    const QFont& font = VbFont("Tahoma", 9.75, true)) {
+Label* PanelValue(QWidget* parent, int l, int t, int w, int h, std::uint32_t colour,
+                    const QFont& font = LayoutFont("Tahoma", 9.75, true)) {
     return MakeLabel(parent, QString(), l, t, w, h, font, colour);
 }
 
-VbTextBox* MakeTextBox(QWidget* parent, int l, int t, int w, int h, const QFont& font,
+TextBox* MakeTextBox(QWidget* parent, int l, int t, int w, int h, const QFont& font,
                        std::uint32_t fore, std::uint32_t back, const QString& tip = QString()) {
-    auto* box = new VbTextBox(parent);
+    auto* box = new TextBox(parent);
     PlaceTwips(box, l, t, w, h);
     box->setFont(font);
     box->SetColors(fore, back);
@@ -61,9 +61,9 @@ VbTextBox* MakeTextBox(QWidget* parent, int l, int t, int w, int h, const QFont&
     return box;
 }
 
-VbTextBox* NumberBox(QWidget* parent, int l, int t, int w, int h, const QFont& font,
+TextBox* NumberBox(QWidget* parent, int l, int t, int w, int h, const QFont& font,
                      std::uint32_t fore, std::uint32_t back, const QString& tip) {
-    VbTextBox* box = MakeTextBox(parent, l, t, w, h, font, fore, back, tip);
+    TextBox* box = MakeTextBox(parent, l, t, w, h, font, fore, back, tip);
     box->SetLocked(true);
     box->setAlignment(Qt::AlignCenter);
     box->setCursor(HandCursor());
@@ -71,33 +71,33 @@ VbTextBox* NumberBox(QWidget* parent, int l, int t, int w, int h, const QFont& f
     return box;
 }
 
-VbMultiText* ResultText(QWidget* parent, int l, int t, int w, int h, std::uint32_t fore,
+MultiText* ResultText(QWidget* parent, int l, int t, int w, int h, std::uint32_t fore,
                         const QFont& font) {
-    auto* box = new VbMultiText(parent);
+    auto* box = new MultiText(parent);
     PlaceTwips(box, l, t, w, h);
     box->setFont(font);
     box->SetColors(fore, 0x800080);
     return box;
 }
 
-VbButton* MakeButton(QWidget* parent, const QString& caption, int l, int t, int w, int h,
+Button* MakeButton(QWidget* parent, const QString& caption, int l, int t, int w, int h,
                      std::uint32_t back = 0xC0C0C0) {
-    auto* b = new VbButton(parent, caption);
+    auto* b = new Button(parent, caption);
     PlaceTwips(b, l, t, w, h);
     b->SetBackColor(back);
     return b;
 }
 
-VbShape* MakeShape(QWidget* parent, int l, int t, int w, int h, std::uint32_t fill,
+Shape* MakeShape(QWidget* parent, int l, int t, int w, int h, std::uint32_t fill,
                    std::uint32_t border) {
-    auto* s = new VbShape(parent, fill, border);
+    auto* s = new Shape(parent, fill, border);
     PlaceTwips(s, l, t, w, h);
     return s;
 }
 
-VbLabel* SpinnerLabel(QWidget* parent, const QString& caption, int l, int w,
+Label* SpinnerLabel(QWidget* parent, const QString& caption, int l, int w,
                       const QString& tip, Qt::Alignment align = Qt::AlignLeft) {
-    VbLabel* label = MakeLabel(parent, caption, l, 1080, w, 255, DefaultVbFont(), 0x80FF80, align);
+    Label* label = MakeLabel(parent, caption, l, 1080, w, 255, DefaultLayoutFont(), 0x80FF80, align);
     label->setToolTip(tip);
     return label;
 }
@@ -116,7 +116,7 @@ QStringList Paths(const char* folder, const char* stem, int first, int last, int
 }  // namespace
 
 struct frmMain::Lists {
-    const QColor mask = VbColor(0xC0C0C0);
+    const QColor mask = BgrColor(0xC0C0C0);
     ImageList planets{Paths("planets", "planet", 0, 9, 1, "bmp"), mask};
     ImageList signs{Paths("signs", "sign", 1, 12, 2, "bmp"), mask};
     ImageList smallPlanets{Paths("planets_small", "planet", 0, 9, 1, "gif"), mask};
@@ -142,7 +142,7 @@ QWidget* frmMain::CreateWindow() {
     auto* w = new MainWindowWidget(*this);
     w->setFixedSize(Twips(10050), Twips(7620));
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, VbColor(0xC000C0));
+    pal.setColor(QPalette::Window, BgrColor(0xC000C0));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
     w->setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
@@ -165,18 +165,18 @@ void frmMain::BuildInputBand(QWidget* w) {
     Command9 = MakeButton(w, QStringLiteral("?"), 0, 0, 255, 255, 0xFF00FF);
     Command9->setToolTip(QStringLiteral("Help & About..."));
     Label1 = MakeLabel(w, QStringLiteral("NAMES or NUMBERS:"), 360, 240, 2535, 255,
-                       VbFont("MS Sans Serif", 9.75, true), 0xE0E0E0);
-    Text1 = MakeTextBox(w, 360, 600, 2775, 375, VbFont("Tahoma", 9.75, true), 0xC00000, 0xC0FFFF);
+                       LayoutFont("MS Sans Serif", 9.75, true), 0xE0E0E0);
+    Text1 = MakeTextBox(w, 360, 600, 2775, 375, LayoutFont("Tahoma", 9.75, true), 0xC00000, 0xC0FFFF);
     Command6 = MakeButton(w, QStringLiteral("Select"), 360, 1035, 1320, 310, 0xFF80FF);
     Command7 = MakeButton(w, QStringLiteral("Save"), 1800, 1035, 1320, 310, 0xFF80FF);
     Command10 = MakeButton(w, QStringLiteral("Summary"), 360, 1560, 1320, 325, 0xC0C0C0);
     Command10->setEnabled(false);
 
     Label2 = MakeLabel(w, QStringLiteral("BIRTH DETAILS:"), 5280, 240, 2535, 255,
-                       VbFont("MS Sans Serif", 9.75, true), 0xE0E0E0);
+                       LayoutFont("MS Sans Serif", 9.75, true), 0xE0E0E0);
     Label18 = MakeLabel(w, QStringLiteral("Date:"), 4680, 720, 615, 255,
-                        VbFont("MS Sans Serif", 8.25, true), 0xFFC0FF);
-    const QFont dateFont = VbFont("Tahoma", 9.75, true);
+                        LayoutFont("MS Sans Serif", 8.25, true), 0xFFC0FF);
+    const QFont dateFont = LayoutFont("Tahoma", 9.75, true);
     Text2 = MakeTextBox(w, 5280, 600, 415, 355, dateFont, 0x8000, 0xC0FFFF, QStringLiteral("Day"));
     Text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Combo1 = new QComboBox(w);
@@ -184,44 +184,44 @@ void frmMain::BuildInputBand(QWidget* w) {
     Combo1->setFont(dateFont);
     {
         QPalette pal = Combo1->palette();
-        pal.setColor(QPalette::ButtonText, VbColor(0x8000));
-        pal.setColor(QPalette::Text, VbColor(0x8000));
-        pal.setColor(QPalette::Button, VbColor(0xC0FFFF));
-        pal.setColor(QPalette::Base, VbColor(0xC0FFFF));
+        pal.setColor(QPalette::ButtonText, BgrColor(0x8000));
+        pal.setColor(QPalette::Text, BgrColor(0x8000));
+        pal.setColor(QPalette::Button, BgrColor(0xC0FFFF));
+        pal.setColor(QPalette::Base, BgrColor(0xC0FFFF));
         Combo1->setPalette(pal);
     }
     Text4 = MakeTextBox(w, 7200, 600, 645, 355, dateFont, 0x8000, 0xC0FFFF, QStringLiteral("Year"));
     Text4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Label20 = MakeLabel(w, QStringLiteral("Time:"), 4800, 1080, 495, 255,
-                        VbFont("MS Sans Serif", 8.25, true), 0xFFC0FF);
-    Text12 = MakeTextBox(w, 5280, 1035, 665, 315, VbFont("Tahoma", 9, true), 0x8000, 0xC0FFFF,
+                        LayoutFont("MS Sans Serif", 8.25, true), 0xFFC0FF);
+    Text12 = MakeTextBox(w, 5280, 1035, 665, 315, LayoutFont("Tahoma", 9, true), 0x8000, 0xC0FFFF,
                          QStringLiteral("HH:MM (Use 24-Hr format, i.e: 13:15)"));
     const QString zoneTip = QStringLiteral("Set Time Zone");
     Label21 = SpinnerLabel(w, QStringLiteral("GMT"), 5980, 375, zoneTip);
     Label45 = SpinnerLabel(w, QStringLiteral("+"), 6300, 135, zoneTip, Qt::AlignHCenter);
     Label46 = SpinnerLabel(w, QStringLiteral("00"), 6420, 200, zoneTip);
-    VScroll2 = new VbSpinner(w);
+    VScroll2 = new Spinner(w);
     PlaceTwips(VScroll2, 6650, 1080, 135, 255);
     VScroll2->setRange(1, 25);
     VScroll2->setValue(13);
     const QString lmtTip = QStringLiteral("Adjust closer to LMT");
     Label44 = SpinnerLabel(w, QStringLiteral("+"), 6800, 135, lmtTip, Qt::AlignHCenter);
     Label42 = SpinnerLabel(w, QStringLiteral("0"), 6890, 135, lmtTip, Qt::AlignRight);
-    VScroll1 = new VbSpinner(w);
+    VScroll1 = new Spinner(w);
     PlaceTwips(VScroll1, 7060, 1080, 135, 255);
     VScroll1->setRange(1, 7);
     VScroll1->setValue(4);
     Label32 = MakeLabel(w, QStringLiteral("0\u00B0"), 7240, 1080, 405, 255,
-                        VbFont("MS Sans Serif", 8.25, true), 0x80FF80, Qt::AlignRight);
+                        LayoutFont("MS Sans Serif", 8.25, true), 0x80FF80, Qt::AlignRight);
     Label32->setToolTip(QStringLiteral("Latitude of birth"));
     Command5 = MakeButton(w, QStringLiteral(">"), 7680, 1040, 200, 300);
     Command5->setToolTip(QStringLiteral("Latitude of birth"));
 }
 
 void frmMain::BuildNumberBoxes(QWidget* w) {
-    const QFont big = VbFont("Arial", 15.75, true);
-    const QFont path = VbFont("Arial", 12, true);
+    const QFont big = LayoutFont("Arial", 15.75, true);
+    const QFont path = LayoutFont("Arial", 12, true);
     Text3 = NumberBox(w, 2160, 1440, 495, 465, big, 0xFFFF, 0xC00000, QStringLiteral("Root"));
     Text5 = NumberBox(w, 2640, 1440, 495, 465, big, 0xFF0000, 0x80FFFF, QStringLiteral("Compound"));
     Text6 = NumberBox(w, 5280, 1440, 495, 480, big, 0xFFFF, 0xC00000, QStringLiteral("Root"));
@@ -231,7 +231,7 @@ void frmMain::BuildNumberBoxes(QWidget* w) {
     Text13 = NumberBox(w, 7320, 1560, 495, 360, path, 0x808080, 0xC0FFFF,
                        QStringLiteral("Life Path - Compound"));
 
-    Picture2 = new VbPicture(w);
+    Picture2 = new Picture(w);
     PlaceTwips(Picture2, 3700, 210, 975, 1840);
     Picture2->SetBackColor(0x000000);
     Picture2->setToolTip(QStringLiteral("Major Arcana"));
@@ -243,10 +243,10 @@ void frmMain::BuildResultsPanel(QWidget* w) {
     // The card's frame lies beneath the "Date:" heading that overlaps it.
     Shape1 = MakeShape(w, 3585, 150, 1155, 1950, 0x000000, 0xFFC0FF);
     Shape4 = MakeShape(w, 240, 2130, 7815, 5010, 0x800080, 0x800080);
-    Line1 = new VbLine(w, 240, 2160, 8040, 2160, 0x81DCEF);
-    Line2 = new VbLine(w, 240, 7080, 8040, 7080, 0x81DCEF);
+    Line1 = new Line(w, 240, 2160, 8040, 2160, 0x81DCEF);
+    Line2 = new Line(w, 240, 7080, 8040, 7080, 0x81DCEF);
 
-    const QFont title = VbFont("Times New Roman", 15.75, true, true);
+    const QFont title = LayoutFont("Times New Roman", 15.75, true, true);
     Label41 = MakeLabel(w, QStringLiteral("~"), 600, 2310, 7335, 375, title, 0x000000, Qt::AlignHCenter);
     Label3 = MakeLabel(w, QStringLiteral("~"), 550, 2250, 7335, 375, title, 0x81DCEF, Qt::AlignHCenter);
 
@@ -270,30 +270,30 @@ void frmMain::BuildResultsPanel(QWidget* w) {
     Label17 = PanelCaption(w, QStringLiteral("Stones:"), 480, 4080, 1815, 255);
     Label23 = PanelValue(w, 2400, 4080, 5655, 255, 0x6376FA);
     Label12 = PanelCaption(w, QStringLiteral("Colours:"), 1200, 4485, 1095, 255);
-    Text8 = ResultText(w, 2400, 4485, 5520, 480, 0xFFC0FF, VbFont("Tahoma", 9.75, true));
+    Text8 = ResultText(w, 2400, 4485, 5520, 480, 0xFFC0FF, LayoutFont("Tahoma", 9.75, true));
     Label14 = PanelCaption(w, QStringLiteral("Primary herbs:"), 720, 4905, 1575, 255);
-    Label16 = PanelValue(w, 2400, 4950, 5535, 255, 0xFF00, VbFont("Tahoma", 8.25, true));
+    Label16 = PanelValue(w, 2400, 4950, 5535, 255, 0xFF00, LayoutFont("Tahoma", 8.25, true));
     Label19 = PanelCaption(w, QStringLiteral("Herbs for health:"), 480, 5325, 1815, 255);
-    Text9 = ResultText(w, 2400, 5340, 5520, 660, 0x97EC93, VbFont("Tahoma", 8.25, true));
+    Text9 = ResultText(w, 2400, 5340, 5520, 660, 0x97EC93, LayoutFont("Tahoma", 8.25, true));
     Label11 = PanelCaption(w, QStringLiteral("Foods for health:"), 480, 5955, 1815, 255);
-    Text11 = ResultText(w, 2400, 5985, 5520, 790, 0x80C0FF, VbFont("Tahoma", 8.25, true));
+    Text11 = ResultText(w, 2400, 5985, 5520, 790, 0x80C0FF, LayoutFont("Tahoma", 8.25, true));
     Label8 = PanelCaption(w, QStringLiteral("Cautionary months:"), 240, 6735, 2055, 255);
-    Label6 = PanelValue(w, 2400, 6780, 5535, 255, 0xC0C0C0, VbFont("Tahoma", 8.25, true));
+    Label6 = PanelValue(w, 2400, 6780, 5535, 255, 0xC0C0C0, LayoutFont("Tahoma", 8.25, true));
 
-    for (VbLabel* l : {Label3, Label38, Label37, Label40, Label39, Label5, Label9, Label13, Label31,
+    for (Label* l : {Label3, Label38, Label37, Label40, Label39, Label5, Label9, Label13, Label31,
                        Label24, Label26, Label30, Label29, Label22, Label27, Label28, Label4, Label8})
         l->setCursor(HandCursor());
 }
 
 void frmMain::BuildElementBars(QWidget* w) {
     struct Bar {
-        VbLabel** caption;
+        Label** caption;
         const char* text;
         const char* tip;
         int captionLeft, captionWidth;
-        VbShape** bar;
-        VbShape** shadow;
-        VbPicture** picture;
+        Shape** bar;
+        Shape** shadow;
+        Picture** picture;
         int barLeft, barWidth;
         std::uint32_t colour;
     };
@@ -308,11 +308,11 @@ void frmMain::BuildElementBars(QWidget* w) {
     };
     for (const Bar& b : bars) {
         *b.caption = MakeLabel(w, QString::fromLatin1(b.text), b.captionLeft, 7200, b.captionWidth,
-                               255, VbFont("MS Sans Serif", 8.25, true), 0xC0FFFF, Qt::AlignRight);
+                               255, LayoutFont("MS Sans Serif", 8.25, true), 0xC0FFFF, Qt::AlignRight);
         (*b.caption)->setToolTip(QString::fromLatin1(b.tip));
         *b.shadow = MakeShape(w, b.barLeft + 60, 7290, 975, 195, 0x404040, 0xC0C0C0);
         *b.bar = MakeShape(w, b.barLeft, 7215, b.barWidth, 195, b.colour, 0xC0C0);
-        *b.picture = new VbPicture(w);
+        *b.picture = new Picture(w);
         PlaceTwips(*b.picture, b.barLeft - 15, 7200, 1095, 255);
         (*b.picture)->setCursor(HandCursor());
     }
@@ -324,27 +324,27 @@ void frmMain::BuildSunSignColumn(QWidget* w) {
     PlaceTwips(frame, 8160, 120, 1695, 6135);
     Frame1 = frame;
     Shape3 = MakeShape(frame, 40, 120, 1635, 6000, 0x000000, 0x560105);
-    Picture1 = new VbPicture(frame);
+    Picture1 = new Picture(frame);
     PlaceTwips(Picture1, 110, 200, 1495, 1495);
     Picture1->SetBackColor(0x800000);
     Picture1->setToolTip(QStringLiteral("Sun Sign"));
     Picture1->setCursor(HandCursor());
     Picture1->setFocusPolicy(Qt::StrongFocus);
-    Label25 = MakeLabel(frame, QString(), 120, 1710, 1455, 375, VbFont("Tahoma", 8.25, true),
+    Label25 = MakeLabel(frame, QString(), 120, 1710, 1455, 375, LayoutFont("Tahoma", 8.25, true),
                         0xC0FFFF, Qt::AlignHCenter);
     Label25->setToolTip(QStringLiteral("Sun Sign type"));
     Label25->setCursor(HandCursor());
-    Image3 = new VbPicture(frame);
+    Image3 = new Picture(frame);
     PlaceTwips(Image3, 315, 2010, 1080, 1080);
-    Label15 = MakeLabel(frame, QString(), 600, 3100, 495, 255, VbFont("Tahoma", 12.75, true),
+    Label15 = MakeLabel(frame, QString(), 600, 3100, 495, 255, LayoutFont("Tahoma", 12.75, true),
                         0xFF00, Qt::AlignHCenter);
-    Image1 = new VbPicture(frame);
+    Image1 = new Picture(frame);
     PlaceTwips(Image1, 135, 3360, 1440, 1440);
     Image1->setToolTip(QStringLiteral("Sun Sign ruling planet"));
     Image1->setCursor(HandCursor());
-    Label10 = MakeLabel(frame, QString(), 260, 4720, 1215, 255, VbFont("Tahoma", 9.75, true),
+    Label10 = MakeLabel(frame, QString(), 260, 4720, 1215, 255, LayoutFont("Tahoma", 9.75, true),
                         0xC0FFFF, Qt::AlignHCenter);
-    Image2 = new VbPicture(frame);
+    Image2 = new Picture(frame);
     PlaceTwips(Image2, 320, 4980, 1080, 1080);
 }
 
@@ -352,7 +352,7 @@ void frmMain::BuildButtons(QWidget* w) {
     Command8 = MakeButton(w, QStringLiteral("Planet Signs"), 8160, 6360, 1695, 255, 0xC0C0C0);
     Command8->setEnabled(false);
     Command1 = MakeButton(w, QStringLiteral("Calculate"), 8160, 6720, 1695, 375, 0xFFC0C0);
-    Command1->setFont(VbFont("MS Sans Serif", 8.25, true));
+    Command1->setFont(LayoutFont("MS Sans Serif", 8.25, true));
     Command2 = MakeButton(w, QStringLiteral("Clear"), 8160, 7110, 1695, 285, 0xFFC0C0);
     Command4 = MakeButton(w, QStringLiteral("Times"), 0, 1680, 615, 375);
     Command4->hide();

@@ -103,7 +103,7 @@ void frmMain::ShowSummaryReport() {
         MsgBox(QStringLiteral("An error occurred whilst opening a file"), MsgIcon::Critical);
         return QString();
     };
-    auto numberSection = [&](Report& r, const char* heading, VbTextBox* box, bool always) {
+    auto numberSection = [&](Report& r, const char* heading, TextBox* box, bool always) {
         if (!always && box->text().isEmpty()) return;
         const QString text = document(box->text() + QStringLiteral(".rtf"));
         r.Line(heading).Text(text).End();

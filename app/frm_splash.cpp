@@ -51,7 +51,7 @@ QWidget* frmSplash::CreateWindow() {
     auto* w = new SplashWindow;
     w->setFixedSize(Twips(7545) + 2, Twips(4365) + 2);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, VbColor(0x808080));
+    pal.setColor(QPalette::Window, BgrColor(0x808080));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 
@@ -59,33 +59,33 @@ QWidget* frmSplash::CreateWindow() {
     frame->setGeometry(TwipsRect(30, -15, 7450, 4350).translated(1, 1));
     frame->setPalette(pal);
 
-    auto* image2 = new VbPicture(frame);
+    auto* image2 = new Picture(frame);
     PlaceTwips(image2, 50, 120, 7400, 4215);
     image2->SetStretch(true);
     image2->SetPicture(QPixmap(QStringLiteral(":/art/splash.png")));
 
-    auto* picLogo = new VbPicture(frame);
+    auto* picLogo = new Picture(frame);
     PlaceTwips(picLogo, 480, 855, 1575, 1440);
     picLogo->SetBackColor(0x5BB4FB);
-    auto* image1 = new VbPicture(picLogo);
+    auto* image1 = new Picture(picLogo);
     PlaceTwips(image1, 120, 120, 1275, 1170);
     image1->SetStretch(true);
     image1->SetPicture(QPixmap(QStringLiteral(":/art/logo.png")));
 
     lblProductName = MakeLabel(frame, QStringLiteral("-"), 2400, 1200, 4875, 555,
-                               VbFont("Arial", 24, true), 0x81DCEF, Qt::AlignLeft);
+                               LayoutFont("Arial", 24, true), 0x81DCEF, Qt::AlignLeft);
     lblProductName->SetAutoSize(true, true);
     Label2 = MakeLabel(frame, QStringLiteral("Star Sign and Numerology calculator"), 2400, 1800,
-                       4875, 750, VbFont("Tahoma", 15.75, true), 0x81DCEF, Qt::AlignLeft);
+                       4875, 750, LayoutFont("Tahoma", 15.75, true), 0x81DCEF, Qt::AlignLeft);
     Label2->SetAutoSize(true, true);
     lblPlatform = MakeLabel(frame, QStringLiteral("Windows 95/98/ME/NT/2000/XP"), 3360, 2880, 3645,
-                            285, VbFont("Arial", 12.75, true), 0xC0C0C0, Qt::AlignRight);
+                            285, LayoutFont("Arial", 12.75, true), 0xC0C0C0, Qt::AlignRight);
     lblPlatform->SetAutoSize(true, false);
     lblVersion = MakeLabel(frame, QStringLiteral("1"), 6840, 3240, 135, 285,
-                           VbFont("Arial", 12, true), 0xC0C0C0, Qt::AlignRight);
+                           LayoutFont("Arial", 12, true), 0xC0C0C0, Qt::AlignRight);
     lblVersion->SetAutoSize(true, false);
     lblCompany = MakeLabel(frame, QString::fromLatin1(kCompanyName), 4560, 3810, 2415, 255,
-                           VbFont("Arial", 8.25), 0xE0E0E0, Qt::AlignRight);
+                           LayoutFont("Arial", 8.25), 0xE0E0E0, Qt::AlignRight);
 
     CentreOnOwner(w);
     return w;

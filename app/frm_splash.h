@@ -15,11 +15,11 @@ public:
     void SetVersionCaption(const QString& text);
     void Repaint();
 
-    VbLabel* lblProductName = nullptr;
-    VbLabel* Label2 = nullptr;
-    VbLabel* lblPlatform = nullptr;
-    VbLabel* lblVersion = nullptr;
-    VbLabel* lblCompany = nullptr;
+    Label* lblProductName = nullptr;
+    Label* Label2 = nullptr;
+    Label* lblPlatform = nullptr;
+    Label* lblVersion = nullptr;
+    Label* lblCompany = nullptr;
 
 protected:
     QWidget* CreateWindow() override;

@@ -29,10 +29,10 @@ namespace {
 
 void SetTextColors(QWidget* w, std::uint32_t fore, std::uint32_t back) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Text, VbColor(fore));
-    pal.setColor(QPalette::Base, VbColor(back));
-    pal.setColor(QPalette::Window, VbColor(back));
-    pal.setColor(QPalette::WindowText, VbColor(fore));
+    pal.setColor(QPalette::Text, BgrColor(fore));
+    pal.setColor(QPalette::Base, BgrColor(back));
+    pal.setColor(QPalette::Window, BgrColor(back));
+    pal.setColor(QPalette::WindowText, BgrColor(fore));
     w->setPalette(pal);
 }
 
@@ -40,33 +40,33 @@ bool Inside(QWidget* w, QMouseEvent* e) { return w->rect().contains(e->position(
 
 }  // namespace
 
-// ---- VbLabel
+// ---- Label
 
-VbLabel::VbLabel(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFont(DefaultVbFont());
+    setFont(DefaultLayoutFont());
     setTextFormat(Qt::PlainText);
 }
 
-void VbLabel::SetForeColor(std::uint32_t bgr) {
+void Label::SetForeColor(std::uint32_t bgr) {
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, VbColor(bgr));
+    pal.setColor(QPalette::WindowText, BgrColor(bgr));
     setPalette(pal);
 }
 
-void VbLabel::SetAutoSize(bool on, bool wrap) {
+void Label::SetAutoSize(bool on, bool wrap) {
     autoSize_ = on;
     autoWrap_ = wrap;
     Fit();
 }
 
-void VbLabel::SetCaption(const QString& text) {
+void Label::SetCaption(const QString& text) {
     QLabel::setText(text);
     Fit();
 }
 
-void VbLabel::Fit() {
+void Label::Fit() {
     if (!autoSize_) return;
     QFontMetrics fm(font());
     QRect r = geometry();
@@ -79,21 +79,21 @@ void VbLabel::Fit() {
     }
 }
 
-void VbLabel::mousePressEvent(QMouseEvent* e) {
+void Label::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
     QLabel::mousePressEvent(e);
 }
 
-void VbLabel::mouseReleaseEvent(QMouseEvent* e) {
+void Label::mouseReleaseEvent(QMouseEvent* e) {
     bool click = pressed_ && e->button() == Qt::LeftButton && Inside(this, e);
     pressed_ = false;
     QLabel::mouseReleaseEvent(e);
     if (click) emit clicked();
 }
 
-VbLabel* MakeLabel(QWidget* parent, const QString& caption, int l, int t, int w, int h,
+Label* MakeLabel(QWidget* parent, const QString& caption, int l, int t, int w, int h,
                    const QFont& font, std::uint32_t colour, Qt::Alignment align) {
-    auto* label = new VbLabel(parent, caption);
+    auto* label = new Label(parent, caption);
     PlaceTwips(label, l, t, w, h);
     label->setFont(font);
     label->SetForeColor(colour);
@@ -101,44 +101,44 @@ VbLabel* MakeLabel(QWidget* parent, const QString& caption, int l, int t, int w,
     return label;
 }
 
-// ---- VbTextBox
+// ---- TextBox
 
-VbTextBox::VbTextBox(QWidget* parent) : QLineEdit(parent) { setFont(DefaultVbFont()); }
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { setFont(DefaultLayoutFont()); }
 
-void VbTextBox::SetColors(std::uint32_t fore, std::uint32_t back) {
+void TextBox::SetColors(std::uint32_t fore, std::uint32_t back) {
     SetTextColors(this, fore, back);
 }
 
-void VbTextBox::SelectLeading(int n) {
+void TextBox::SelectLeading(int n) {
     int len = static_cast<int>(text().size());
     setSelection(0, std::min(n, len));
 }
 
-void VbTextBox::mouseReleaseEvent(QMouseEvent* e) {
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
     QLineEdit::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && Inside(this, e)) emit clicked();
 }
 
-void VbTextBox::focusInEvent(QFocusEvent* e) {
+void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     emit gotFocus();
 }
 
-void VbTextBox::focusOutEvent(QFocusEvent* e) {
+void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     emit lostFocus();
 }
 
-void VbTextBox::keyPressEvent(QKeyEvent* e) {
+void TextBox::keyPressEvent(QKeyEvent* e) {
     // Only keys that type a character count as key presses.
     bool typed = !e->text().isEmpty() || e->key() == Qt::Key_Backspace;
     QLineEdit::keyPressEvent(e);
     if (typed) emit keyPressed(e->key());
 }
 
-// ---- VbMultiText
+// ---- MultiText
 
-VbMultiText::VbMultiText(QWidget* parent) : QLabel(parent) {
+MultiText::MultiText(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
@@ -146,50 +146,50 @@ VbMultiText::VbMultiText(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
     setMargin(1);
-    setFont(DefaultVbFont());
+    setFont(DefaultLayoutFont());
 }
 
-void VbMultiText::SetColors(std::uint32_t fore, std::uint32_t back) {
+void MultiText::SetColors(std::uint32_t fore, std::uint32_t back) {
     SetTextColors(this, fore, back);
 }
 
-// ---- VbButton
+// ---- Button
 
-VbButton::VbButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
-    setFont(DefaultVbFont());
+Button::Button(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
+    setFont(DefaultLayoutFont());
     setAutoDefault(false);
     SetBackColor(back_);
 }
 
-void VbButton::SetBackColor(std::uint32_t bgr) {
+void Button::SetBackColor(std::uint32_t bgr) {
     back_ = bgr;
     QPalette pal = palette();
-    pal.setColor(QPalette::Button, VbColor(bgr));
+    pal.setColor(QPalette::Button, BgrColor(bgr));
     setPalette(pal);
 }
 
-// ---- VbShape and VbLine
+// ---- Shape and Line
 
-VbShape::VbShape(QWidget* parent, std::uint32_t fill, std::uint32_t border)
-    : QWidget(parent), fill_(VbColor(fill)), border_(VbColor(border)) {
+Shape::Shape(QWidget* parent, std::uint32_t fill, std::uint32_t border)
+    : QWidget(parent), fill_(BgrColor(fill)), border_(BgrColor(border)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void VbShape::SetWidthTwips(float twips) {
+void Shape::SetWidthTwips(float twips) {
     // Widths are kept in twips as single-precision values; the screen shows whole pixels.
     int px = static_cast<int>(std::lround(twips / 15.0f));
     resize(std::max(px, 0), height());
 }
 
-void VbShape::paintEvent(QPaintEvent*) {
+void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), fill_);
     p.setPen(border_);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-VbLine::VbLine(QWidget* parent, int x1, int y1, int x2, int y2, std::uint32_t bgr, int widthPx)
-    : QWidget(parent), color_(VbColor(bgr)) {
+Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, std::uint32_t bgr, int widthPx)
+    : QWidget(parent), color_(BgrColor(bgr)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     int l = Twips(std::min(x1, x2)), t = Twips(std::min(y1, y2));
     int w = std::max(Twips(std::abs(x2 - x1)), widthPx);
@@ -197,27 +197,27 @@ VbLine::VbLine(QWidget* parent, int x1, int y1, int x2, int y2, std::uint32_t bg
     setGeometry(l, t, w, h);
 }
 
-void VbLine::paintEvent(QPaintEvent*) {
+void Line::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), color_);
 }
 
-// ---- VbPicture
+// ---- Picture
 
-VbPicture::VbPicture(QWidget* parent) : QWidget(parent) {}
+Picture::Picture(QWidget* parent) : QWidget(parent) {}
 
-void VbPicture::SetBackColor(std::uint32_t bgr) {
-    back_ = VbColor(bgr);
+void Picture::SetBackColor(std::uint32_t bgr) {
+    back_ = BgrColor(bgr);
     hasBack_ = true;
     update();
 }
 
-void VbPicture::SetPicture(const QPixmap& p) {
+void Picture::SetPicture(const QPixmap& p) {
     picture_ = p;
     update();
 }
 
-void VbPicture::paintEvent(QPaintEvent*) {
+void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (hasBack_) p.fillRect(rect(), back_);
     if (picture_.isNull()) return;
@@ -225,22 +225,22 @@ void VbPicture::paintEvent(QPaintEvent*) {
     else p.drawPixmap(0, 0, picture_);
 }
 
-void VbPicture::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
+void Picture::mousePressEvent(QMouseEvent* e) { pressed_ = e->button() == Qt::LeftButton; }
 
-void VbPicture::mouseReleaseEvent(QMouseEvent* e) {
+void Picture::mouseReleaseEvent(QMouseEvent* e) {
     bool click = pressed_ && e->button() == Qt::LeftButton && Inside(this, e);
     pressed_ = false;
     if (click) emit clicked();
 }
 
-// ---- VbSpinner
+// ---- Spinner
 
-VbSpinner::VbSpinner(QWidget* parent) : QAbstractSlider(parent) {
+Spinner::Spinner(QWidget* parent) : QAbstractSlider(parent) {
     setOrientation(Qt::Vertical);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void VbSpinner::paintEvent(QPaintEvent*) {
+void Spinner::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect r = rect();
@@ -271,7 +271,7 @@ void VbSpinner::paintEvent(QPaintEvent*) {
     }
 }
 
-void VbSpinner::mousePressEvent(QMouseEvent* e) {
+void Spinner::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     pressedHalf_ = e->position().y() < height() / 2.0 ? -1 : 1;
     setFocus(Qt::MouseFocusReason);
@@ -279,12 +279,12 @@ void VbSpinner::mousePressEvent(QMouseEvent* e) {
     setValue(value() + pressedHalf_ * singleStep());
 }
 
-void VbSpinner::mouseReleaseEvent(QMouseEvent*) {
+void Spinner::mouseReleaseEvent(QMouseEvent*) {
     pressedHalf_ = 0;
     update();
 }
 
-void VbSpinner::keyPressEvent(QKeyEvent* e) {
+void Spinner::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Up: setValue(value() - singleStep()); break;
         case Qt::Key_Down: setValue(value() + singleStep()); break;

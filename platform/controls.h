@@ -22,10 +22,10 @@ void PlaceTwips(QWidget* w, int left, int top, int width, int height);
 
 // A label with a transparent background; text wraps at word boundaries and
 // what does not fit is cut off. Clicks are reported.
-class VbLabel : public QLabel {
+class Label : public QLabel {
     Q_OBJECT
 public:
-    explicit VbLabel(QWidget* parent, const QString& caption = QString());
+    explicit Label(QWidget* parent, const QString& caption = QString());
     void SetForeColor(std::uint32_t bgr);
     // Grows or shrinks to its text, keeping its left edge (and its width when
     // it wraps).
@@ -47,15 +47,15 @@ private:
 };
 
 // A label at a twips rectangle with its font, colour (&HBBGGRR) and alignment.
-VbLabel* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
+Label* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int width,
                    int height, const QFont& font, std::uint32_t colour,
                    Qt::Alignment align = Qt::AlignLeft);
 
 // A single-line text box that reports clicks and focus changes.
-class VbTextBox : public QLineEdit {
+class TextBox : public QLineEdit {
     Q_OBJECT
 public:
-    explicit VbTextBox(QWidget* parent);
+    explicit TextBox(QWidget* parent);
     void SetColors(std::uint32_t foreBgr, std::uint32_t backBgr);
     // Locked boxes show their text but take no typing.
     void SetLocked(bool locked) { setReadOnly(locked); }
@@ -76,20 +76,20 @@ protected:
 
 // A locked multi-line text box: wrapped text on its background colour that
 // can be selected but not typed into.
-class VbMultiText : public QLabel {
+class MultiText : public QLabel {
     Q_OBJECT
 public:
-    explicit VbMultiText(QWidget* parent);
+    explicit MultiText(QWidget* parent);
     void SetColors(std::uint32_t foreBgr, std::uint32_t backBgr);
     QString Text() const { return text(); }
     void SetText(const QString& t) { setText(t); }
 };
 
 // A command button; a graphical one is drawn in its background colour.
-class VbButton : public QPushButton {
+class Button : public QPushButton {
     Q_OBJECT
 public:
-    VbButton(QWidget* parent, const QString& caption);
+    Button(QWidget* parent, const QString& caption);
     void SetBackColor(std::uint32_t bgr);
     std::uint32_t BackColor() const { return back_; }
 
@@ -98,10 +98,10 @@ private:
 };
 
 // A filled rectangle with a border (the layouts' shapes), or a line.
-class VbShape : public QWidget {
+class Shape : public QWidget {
     Q_OBJECT
 public:
-    VbShape(QWidget* parent, std::uint32_t fillBgr, std::uint32_t borderBgr);
+    Shape(QWidget* parent, std::uint32_t fillBgr, std::uint32_t borderBgr);
     void SetWidthTwips(float twips);
 
 protected:
@@ -111,11 +111,11 @@ private:
     QColor fill_, border_;
 };
 
-class VbLine : public QWidget {
+class Line : public QWidget {
     Q_OBJECT
 public:
     // A horizontal or vertical line from (x1, y1) to (x2, y2) in twips.
-    VbLine(QWidget* parent, int x1, int y1, int x2, int y2, std::uint32_t bgr, int widthPx = 1);
+    Line(QWidget* parent, int x1, int y1, int x2, int y2, std::uint32_t bgr, int widthPx = 1);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -126,15 +126,15 @@ private:
 
 // A picture box or image control: a picture at its top-left corner on an
 // optional background colour. Clicks are reported.
-class VbPicture : public QWidget {
+class Picture : public QWidget {
     Q_OBJECT
 public:
-    explicit VbPicture(QWidget* parent);
+    explicit Picture(QWidget* parent);
     void SetBackColor(std::uint32_t bgr);
     void SetStretch(bool on) { stretch_ = on; update(); }
     void SetPicture(const QPixmap& p);
     void ClearPicture() { SetPicture(QPixmap()); }
-    const QPixmap& Picture() const { return picture_; }
+    const QPixmap& Pixmap() const { return picture_; }
 signals:
     void clicked();
 
@@ -153,10 +153,10 @@ private:
 
 // A vertical scroll bar used as a spinner: the upper arrow lowers the value
 // by one, the lower arrow raises it. Its change is reported by valueChanged.
-class VbSpinner : public QAbstractSlider {
+class Spinner : public QAbstractSlider {
     Q_OBJECT
 public:
-    explicit VbSpinner(QWidget* parent);
+    explicit Spinner(QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent*) override;

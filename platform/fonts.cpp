@@ -18,7 +18,7 @@ void InstallPlatformLook() {
     InstallFontSubstitutes();
 }
 
-QFont VbFont(const char* family, double points, bool bold, bool italic, bool underline) {
+QFont LayoutFont(const char* family, double points, bool bold, bool italic, bool underline) {
     QFont f(QString::fromLatin1(family));
     // Pixel sizes keep the layouts' proportions whatever the screen reports.
     f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));

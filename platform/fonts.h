@@ -13,14 +13,14 @@ void InstallFontSubstitutes();
 // The look of every window: the font substitutes and one widget style.
 void InstallPlatformLook();
 
-QFont VbFont(const char* family, double points, bool bold = false, bool italic = false,
+QFont LayoutFont(const char* family, double points, bool bold = false, bool italic = false,
              bool underline = false);
 
 // The default font of a control that names none.
-inline QFont DefaultVbFont() { return VbFont("MS Sans Serif", 8.25); }
+inline QFont DefaultLayoutFont() { return LayoutFont("MS Sans Serif", 8.25); }
 
 // Colours of the layouts are written &HBBGGRR.
-inline QColor VbColor(std::uint32_t bgr) {
+inline QColor BgrColor(std::uint32_t bgr) {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 

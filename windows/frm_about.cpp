@@ -57,9 +57,9 @@ const char* RootName(std::uint32_t root) {
     }
 }
 
-VbLabel* LinkLabel(QWidget* parent, int l, int t, int w, int h) {
-    VbLabel* label = MakeLabel(parent, QString(), l, t, w, h,
-                               VbFont("MS Sans Serif", 8.25, false, false, true), 0xC00000,
+Label* LinkLabel(QWidget* parent, int l, int t, int w, int h) {
+    Label* label = MakeLabel(parent, QString(), l, t, w, h,
+                               LayoutFont("MS Sans Serif", 8.25, false, false, true), 0xC00000,
                                Qt::AlignRight);
     label->setCursor(HandCursor());
     return label;
@@ -76,28 +76,28 @@ QWidget* frmAbout::CreateWindow() {
     auto* d = new AboutDialog(*this);
     d->setFixedSize(Twips(5775), Twips(3510));
 
-    picIcon = new VbPicture(d);
+    picIcon = new Picture(d);
     picIcon->SetPicture(QPixmap(QStringLiteral(":/art/icon32.png")));
     // The box takes the size of its picture.
-    picIcon->setGeometry(Twips(240), Twips(240), picIcon->Picture().width(),
-                         picIcon->Picture().height());
-    lblTitle = MakeLabel(d, QString(), 960, 240, 1605, 240, DefaultVbFont(), 0x000000);
-    lblVersion = MakeLabel(d, QString(), 2400, 240, 525, 225, DefaultVbFont(), 0x000000);
+    picIcon->setGeometry(Twips(240), Twips(240), picIcon->Pixmap().width(),
+                         picIcon->Pixmap().height());
+    lblTitle = MakeLabel(d, QString(), 960, 240, 1605, 240, DefaultLayoutFont(), 0x000000);
+    lblVersion = MakeLabel(d, QString(), 2400, 240, 525, 225, DefaultLayoutFont(), 0x000000);
     Label2 = LinkLabel(d, 240, 960, 3975, 255);
-    Image1 = new VbPicture(d);
+    Image1 = new Picture(d);
     PlaceTwips(Image1, 4305, 960, 1230, 1230);
     Image1->SetPicture(QPixmap(QStringLiteral(":/art/maker_logo.png")));
     Image1->setCursor(HandCursor());
-    Label1 = MakeLabel(d, QString(), 840, 1440, 3375, 255, DefaultVbFont(), 0xC00000,
+    Label1 = MakeLabel(d, QString(), 840, 1440, 3375, 255, DefaultLayoutFont(), 0xC00000,
                        Qt::AlignRight);
     Label7 = LinkLabel(d, 960, 1680, 3255, 255);
     // An etched rule: a grey stroke over a white one.
-    new VbLine(d, 120, 2325, 5684, 2325, 0x808080);
-    new VbLine(d, 105, 2340, 5654, 2340, 0xFFFFFF, 2);
+    new Line(d, 120, 2325, 5684, 2325, 0x808080);
+    new Line(d, 105, 2340, 5654, 2340, 0xFFFFFF, 2);
 
-    cmdOK = new VbButton(d, QStringLiteral("&OK"));
+    cmdOK = new Button(d, QStringLiteral("&OK"));
     PlaceTwips(cmdOK, 4245, 2505, 1260, 345);
-    cmdSysInfo = new VbButton(d, QStringLiteral("&System Info..."));
+    cmdSysInfo = new Button(d, QStringLiteral("&System Info..."));
     PlaceTwips(cmdSysInfo, 4260, 2955, 1245, 345);
     cmdOK->setDefault(true);
     QWidget::setTabOrder(cmdOK, cmdSysInfo);
@@ -105,9 +105,9 @@ QWidget* frmAbout::CreateWindow() {
 
     QObject::connect(cmdOK, &QPushButton::clicked, [this] { cmdOK_Click(); });
     QObject::connect(cmdSysInfo, &QPushButton::clicked, [this] { cmdSysInfo_Click(); });
-    QObject::connect(Label2, &VbLabel::clicked, [this] { Label2_Click(); });
-    QObject::connect(Label7, &VbLabel::clicked, [this] { Label7_Click(); });
-    QObject::connect(Image1, &VbPicture::clicked, [this] { Image1_Click(); });
+    QObject::connect(Label2, &Label::clicked, [this] { Label2_Click(); });
+    QObject::connect(Label7, &Label::clicked, [this] { Label7_Click(); });
+    QObject::connect(Image1, &Picture::clicked, [this] { Image1_Click(); });
     CentreOnOwner(d);
     return d;
 }

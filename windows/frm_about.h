@@ -33,15 +33,15 @@ public:
     void Label7_Click();
     void Image1_Click();
 
-    VbPicture* picIcon = nullptr;
-    VbLabel* lblTitle = nullptr;
-    VbLabel* lblVersion = nullptr;
-    VbLabel* Label2 = nullptr;   // the product's web page
-    VbPicture* Image1 = nullptr; // the maker's logo
-    VbLabel* Label1 = nullptr;   // the maker's name
-    VbLabel* Label7 = nullptr;   // the maker's web site
-    VbButton* cmdOK = nullptr;
-    VbButton* cmdSysInfo = nullptr;
+    Picture* picIcon = nullptr;
+    Label* lblTitle = nullptr;
+    Label* lblVersion = nullptr;
+    Label* Label2 = nullptr;   // the product's web page
+    Picture* Image1 = nullptr; // the maker's logo
+    Label* Label1 = nullptr;   // the maker's name
+    Label* Label7 = nullptr;   // the maker's web site
+    Button* cmdOK = nullptr;
+    Button* cmdSysInfo = nullptr;
 
 protected:
     QWidget* CreateWindow() override;

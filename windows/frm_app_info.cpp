@@ -41,12 +41,12 @@ private:
     frmAppInfo& form_;
 };
 
-VbLabel* NoticeLabel(QWidget* parent, int l, int t, int w, int h, const QFont& font,
+Label* NoticeLabel(QWidget* parent, int l, int t, int w, int h, const QFont& font,
                      std::uint32_t colour, bool opaque, const QString& text) {
-    VbLabel* label = MakeLabel(parent, text, l, t, w, h, font, colour);
+    Label* label = MakeLabel(parent, text, l, t, w, h, font, colour);
     if (opaque) {
         QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, VbColor(kBack));
+        pal.setColor(QPalette::Window, BgrColor(kBack));
         label->setPalette(pal);
         label->setAutoFillBackground(true);
     }
@@ -65,25 +65,25 @@ QWidget* frmAppInfo::CreateWindow() {
     w->setWindowTitle(QStringLiteral("  ") + QString::fromLatin1(kAppName));
     w->setFixedSize(Twips(7185), Twips(5505));
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, VbColor(kBack));
+    pal.setColor(QPalette::Window, BgrColor(kBack));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 
     const QString bar = QStringLiteral("|");
-    const QFont text = VbFont("MS Sans Serif", 9.75);
+    const QFont text = LayoutFont("MS Sans Serif", 9.75);
     Label1 = NoticeLabel(w, 240, 360, 6735, 1215, text, 0x000000, true, bar);
-    Label5 = NoticeLabel(w, 240, 1440, 6735, 495, VbFont("MS Sans Serif", 8.25, true), 0x808080,
+    Label5 = NoticeLabel(w, 240, 1440, 6735, 495, LayoutFont("MS Sans Serif", 8.25, true), 0x808080,
                          true, QString());
-    Label4 = NoticeLabel(w, 240, 2160, 2295, 255, VbFont("MS Sans Serif", 9.75, true), 0x4E4E4E,
+    Label4 = NoticeLabel(w, 240, 2160, 2295, 255, LayoutFont("MS Sans Serif", 9.75, true), 0x4E4E4E,
                          false, bar);
     Label2 = NoticeLabel(w, 240, 2400, 6735, 1095, text, 0x000000, true, bar);
     Label3 = NoticeLabel(w, 240, 3480, 6735, 1455, text, 0x000000, true, bar);
 
     Check1 = new QCheckBox(QStringLiteral("Show this in future"), w);
     PlaceTwips(Check1, 360, 5040, 1695, 255);
-    Check1->setFont(DefaultVbFont());
+    Check1->setFont(DefaultLayoutFont());
     Check1->setChecked(true);
-    Command1 = new VbButton(w, QStringLiteral("&OK"));
+    Command1 = new Button(w, QStringLiteral("&OK"));
     PlaceTwips(Command1, 5520, 4920, 1215, 375);
     QWidget::setTabOrder(Command1, Check1);
     Command1->setFocus();

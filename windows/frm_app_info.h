@@ -15,13 +15,13 @@ public:
     // However the window closes, the box's state goes to the settings store.
     void Form_Unload();
 
-    VbLabel* Label1 = nullptr;
-    VbLabel* Label5 = nullptr;
-    VbLabel* Label4 = nullptr;
-    VbLabel* Label2 = nullptr;
-    VbLabel* Label3 = nullptr;
+    Label* Label1 = nullptr;
+    Label* Label5 = nullptr;
+    Label* Label4 = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label3 = nullptr;
     QCheckBox* Check1 = nullptr;
-    VbButton* Command1 = nullptr;
+    Button* Command1 = nullptr;
 
 protected:
     QWidget* CreateWindow() override;

@@ -22,12 +22,12 @@ QWidget* frmCredits::CreateWindow() {
                                std::uint32_t(face.blue()) << 16;
     auto* d = new PopupDialog(5175, 2310, back);
     const auto centre = Qt::AlignHCenter;
-    Label1 = d->AddLabel(QStringLiteral("CREDITS"), 1920, 120, 1335, 375, VbFont("Arial", 9.75),
+    Label1 = d->AddLabel(QStringLiteral("CREDITS"), 1920, 120, 1335, 375, LayoutFont("Arial", 9.75),
                          0x000000, centre);
-    Label2 = d->AddLabel(QString(), 240, 600, 4695, 495, VbFont("Arial", 9), 0xC00000, centre);
+    Label2 = d->AddLabel(QString(), 240, 600, 4695, 495, LayoutFont("Arial", 9), 0xC00000, centre);
     Label3 = d->AddLabel(FromAnsi(kCreditsBirthdaySource), 240, 1200, 4695, 735,
-                         VbFont("Arial", 9), 0x000000, centre);
-    Label4 = d->AddLabel(FromAnsi(kCreditsSignSource), 240, 1800, 4695, 495, VbFont("Arial", 9),
+                         LayoutFont("Arial", 9), 0x000000, centre);
+    Label4 = d->AddLabel(FromAnsi(kCreditsSignSource), 240, 1800, 4695, 495, LayoutFont("Arial", 9),
                          0x000000, centre);
     return d;
 }

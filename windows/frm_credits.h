@@ -8,10 +8,10 @@ namespace velmora {
 
 class frmCredits : public Form {
 public:
-    VbLabel* Label1 = nullptr;  // "CREDITS"
-    VbLabel* Label2 = nullptr;  // the product's sources line
-    VbLabel* Label3 = nullptr;  // the birthday readings
-    VbLabel* Label4 = nullptr;  // the signs
+    Label* Label1 = nullptr;  // "CREDITS"
+    Label* Label2 = nullptr;  // the product's sources line
+    Label* Label3 = nullptr;  // the birthday readings
+    Label* Label4 = nullptr;  // the signs
 
 protected:
     QWidget* CreateWindow() override;

@@ -12,8 +12,8 @@ frmDayInfo& DayInfoForm() {
 
 QWidget* frmDayInfo::CreateWindow() {
     auto* d = new PopupDialog(6390, 2790, 0x008000);
-    const QFont heading = VbFont("Tahoma", 9, true, true);
-    const QFont trait = VbFont("Tahoma", 9, true);
+    const QFont heading = LayoutFont("Tahoma", 9, true, true);
+    const QFont trait = LayoutFont("Tahoma", 9, true);
     const auto centre = Qt::AlignHCenter;
     labels_[1] = d->AddLabel(QStringLiteral("Strengths"), 2520, 195, 1335, 255, heading, 0x80FFFF, centre);
     labels_[4] = d->AddLabel(QStringLiteral("-"), 120, 500, 6135, 255, trait, 0xFFFFFF, centre);
@@ -24,16 +24,16 @@ QWidget* frmDayInfo::CreateWindow() {
     return d;
 }
 
-VbLabel& frmDayInfo::At(int index) {
+Label& frmDayInfo::At(int index) {
     Load();
     return *labels_[static_cast<std::size_t>(index)];
 }
 
-VbLabel& frmDayInfo::Label1() { return At(1); }
-VbLabel& frmDayInfo::Label2() { return At(2); }
-VbLabel& frmDayInfo::Label3() { return At(3); }
-VbLabel& frmDayInfo::Label4() { return At(4); }
-VbLabel& frmDayInfo::Label5() { return At(5); }
-VbLabel& frmDayInfo::Label6() { return At(6); }
+Label& frmDayInfo::Label1() { return At(1); }
+Label& frmDayInfo::Label2() { return At(2); }
+Label& frmDayInfo::Label3() { return At(3); }
+Label& frmDayInfo::Label4() { return At(4); }
+Label& frmDayInfo::Label5() { return At(5); }
+Label& frmDayInfo::Label6() { return At(6); }
 
 }  // namespace velmora

@@ -10,20 +10,20 @@ namespace velmora {
 
 class frmDayInfo : public Form {
 public:
-    VbLabel& Label1();  // heading "Strengths"
-    VbLabel& Label2();  // heading "Weaknesses"
-    VbLabel& Label3();  // heading "Meditation"
-    VbLabel& Label4();  // strengths
-    VbLabel& Label5();  // weaknesses
-    VbLabel& Label6();  // meditation
+    Label& Label1();  // heading "Strengths"
+    Label& Label2();  // heading "Weaknesses"
+    Label& Label3();  // heading "Meditation"
+    Label& Label4();  // strengths
+    Label& Label5();  // weaknesses
+    Label& Label6();  // meditation
 
 protected:
     QWidget* CreateWindow() override;
     void Form_Destroyed() override { labels_ = {}; }
 
 private:
-    VbLabel& At(int index);
-    std::array<VbLabel*, 7> labels_{};
+    Label& At(int index);
+    std::array<Label*, 7> labels_{};
 };
 
 frmDayInfo& DayInfoForm();

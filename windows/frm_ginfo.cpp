@@ -12,12 +12,12 @@ frmGInfo& GInfoForm() {
 
 QWidget* frmGInfo::CreateWindow() {
     auto* d = new PopupDialog(5265, 1695, 0xC0FFFF);
-    label1_ = d->AddLabel(QStringLiteral("?"), 240, 90, 4815, 1455, VbFont("Arial", 8.25),
+    label1_ = d->AddLabel(QStringLiteral("?"), 240, 90, 4815, 1455, LayoutFont("Arial", 8.25),
                           0x000000, Qt::AlignLeft);
     return d;
 }
 
-VbLabel& frmGInfo::Label1() {
+Label& frmGInfo::Label1() {
     Load();
     return *label1_;
 }

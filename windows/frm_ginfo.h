@@ -8,14 +8,14 @@ namespace velmora {
 
 class frmGInfo : public Form {
 public:
-    VbLabel& Label1();
+    Label& Label1();
 
 protected:
     QWidget* CreateWindow() override;
     void Form_Destroyed() override { label1_ = nullptr; }
 
 private:
-    VbLabel* label1_ = nullptr;
+    Label* label1_ = nullptr;
 };
 
 frmGInfo& GInfoForm();

@@ -18,11 +18,11 @@ QWidget* frmHselect::CreateWindow() {
     // Esc closes the chooser (the popup's own key handling); Enter presses
     // the button that has the focus.
     auto* d = new PopupDialog(2655, 825, 0xC0C0C0);
-    Command1 = new VbButton(d, QStringLiteral("&Help"));
+    Command1 = new Button(d, QStringLiteral("&Help"));
     PlaceTwips(Command1, 240, 240, 975, 375);
-    Command2 = new VbButton(d, QStringLiteral("&About"));
+    Command2 = new Button(d, QStringLiteral("&About"));
     PlaceTwips(Command2, 1440, 240, 975, 375);
-    for (VbButton* b : {Command1, Command2}) b->setAutoDefault(true);
+    for (Button* b : {Command1, Command2}) b->setAutoDefault(true);
     QWidget::setTabOrder(Command1, Command2);
     Command1->setFocus();
     QObject::connect(Command1, &QPushButton::clicked, [this] { Command1_Click(); });

@@ -14,8 +14,8 @@ public:
     void Command1_Click();  // "&Help"
     void Command2_Click();  // "&About"
 
-    VbButton* Command1 = nullptr;
-    VbButton* Command2 = nullptr;
+    Button* Command1 = nullptr;
+    Button* Command2 = nullptr;
 
 protected:
     QWidget* CreateWindow() override;

@@ -36,22 +36,22 @@ const QString kDesignClock = QStringLiteral("24:00:00");
 const QString kDesignObserver = QStringLiteral("(0\u00BA0')");
 const QString kDesignLongitude = QStringLiteral("180:00:00");
 
-VbLabel* Caption(QWidget* w, const char* text, int left, int top, int width) {
+Label* Caption(QWidget* w, const char* text, int left, int top, int width) {
     return MakeLabel(w, QString::fromLatin1(text), left, top, width, 255,
-                     VbFont("Tahoma", 9, true), 0xE0E0E0, Qt::AlignRight);
+                     LayoutFont("Tahoma", 9, true), 0xE0E0E0, Qt::AlignRight);
 }
 
-VbLabel* ClockValue(QWidget* w, int left, int top, std::uint32_t colour) {
-    return MakeLabel(w, kDesignClock, left, top, 975, 255, VbFont("Fixedsys", 9), colour,
+Label* ClockValue(QWidget* w, int left, int top, std::uint32_t colour) {
+    return MakeLabel(w, kDesignClock, left, top, 975, 255, LayoutFont("Fixedsys", 9), colour,
                      Qt::AlignRight);
 }
 
-VbLabel* ObserverValue(QWidget* w, int left, int top) {
-    return MakeLabel(w, kDesignObserver, left, top, 855, 255, VbFont("Tahoma", 8.25), 0xFFFFFF);
+Label* ObserverValue(QWidget* w, int left, int top) {
+    return MakeLabel(w, kDesignObserver, left, top, 855, 255, LayoutFont("Tahoma", 8.25), 0xFFFFFF);
 }
 
-VbLabel* LongitudeValue(QWidget* w, int left, int top) {
-    return MakeLabel(w, kDesignLongitude, left, top, 1215, 255, VbFont("Arial", 9, true),
+Label* LongitudeValue(QWidget* w, int left, int top) {
+    return MakeLabel(w, kDesignLongitude, left, top, 1215, 255, LayoutFont("Arial", 9, true),
                      0xC0FFFF);
 }
 
@@ -72,17 +72,17 @@ QWidget* frmInfo::CreateWindow() {
     w->setWindowIcon(QIcon(QStringLiteral(":/art/clock32.png")));
     w->setFixedSize(Twips(9795), Twips(4515));
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, VbColor(0xC00000));
+    pal.setColor(QPalette::Window, BgrColor(0xC00000));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 
     // The text box comes first so that it is first in the tab order.
-    Text1 = new VbTextBox(w);
+    Text1 = new TextBox(w);
     PlaceTwips(Text1, 7920, 2400, 1095, 285);
     Text1->SetColors(0xFFFFFF, 0xC00000);
-    Command1 = new VbButton(w, QStringLiteral("Set displayed time zone"));
+    Command1 = new Button(w, QStringLiteral("Set displayed time zone"));
     PlaceTwips(Command1, 2280, 2400, 1935, 255);
-    Command2 = new VbButton(w, QStringLiteral("Set displayed longitude"));
+    Command2 = new Button(w, QStringLiteral("Set displayed longitude"));
     PlaceTwips(Command2, 4920, 2400, 1935, 255);
     QWidget::setTabOrder(Text1, Command1);
     QWidget::setTabOrder(Command1, Command2);
@@ -143,7 +143,7 @@ void frmInfo::Form_Load() {
     double shown = ObserverLongitude;
     const QString observer = QStringLiteral("(") + FromAnsi(FormatLongitudeDM(shown)) +
                              QStringLiteral(")");
-    for (VbLabel* label : {Label12, Label17, Label18, Label23}) label->SetCaption(observer);
+    for (Label* label : {Label12, Label17, Label18, Label23}) label->SetCaption(observer);
     Text1->setFocus();
     Timer1->start();
 }

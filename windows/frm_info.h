@@ -18,49 +18,49 @@ namespace velmora {
 // The window's controls, valid while it is loaded.
 struct frmInfoControls {
     // Captions.
-    VbLabel* Label1 = nullptr;   // "U T (GMT):"
-    VbLabel* Label3 = nullptr;   // "U T 1:"
-    VbLabel* Label5 = nullptr;   // "G M T+2:"
-    VbLabel* Label19 = nullptr;  // "G M S T:"
-    VbLabel* Label21 = nullptr;  // "G A S T:"
-    VbLabel* Label13 = nullptr;  // "L M S T:"
-    VbLabel* Label15 = nullptr;  // "L A S T:"
-    VbLabel* Label28 = nullptr;  // "Diff:"
-    VbLabel* Label7 = nullptr;   // "L M T:"
-    VbLabel* Label9 = nullptr;   // "L A T:"
-    VbLabel* Label30 = nullptr;  // "Diff:"
-    VbLabel* Label31 = nullptr;  // "Moon meridian:"
-    VbLabel* Label25 = nullptr;  // "Sun meridian:"
-    VbLabel* Label36 = nullptr;  // "Earth meridian:"
-    VbLabel* Label33 = nullptr;  // "Moon longitude:"
-    VbLabel* Label38 = nullptr;  // "Sun longitude:"
+    Label* Label1 = nullptr;   // "U T (GMT):"
+    Label* Label3 = nullptr;   // "U T 1:"
+    Label* Label5 = nullptr;   // "G M T+2:"
+    Label* Label19 = nullptr;  // "G M S T:"
+    Label* Label21 = nullptr;  // "G A S T:"
+    Label* Label13 = nullptr;  // "L M S T:"
+    Label* Label15 = nullptr;  // "L A S T:"
+    Label* Label28 = nullptr;  // "Diff:"
+    Label* Label7 = nullptr;   // "L M T:"
+    Label* Label9 = nullptr;   // "L A T:"
+    Label* Label30 = nullptr;  // "Diff:"
+    Label* Label31 = nullptr;  // "Moon meridian:"
+    Label* Label25 = nullptr;  // "Sun meridian:"
+    Label* Label36 = nullptr;  // "Earth meridian:"
+    Label* Label33 = nullptr;  // "Moon longitude:"
+    Label* Label38 = nullptr;  // "Sun longitude:"
 
     // Values.
-    VbLabel* Label2 = nullptr;   // universal time
-    VbLabel* Label4 = nullptr;   // UT1
-    VbLabel* Label6 = nullptr;   // the computer's clock
-    VbLabel* Label20 = nullptr;  // GMST
-    VbLabel* Label22 = nullptr;  // GAST
-    VbLabel* Label14 = nullptr;  // LMST
-    VbLabel* Label16 = nullptr;  // LAST
-    VbLabel* Label27 = nullptr;  // differences, never written
-    VbLabel* Label8 = nullptr;   // LMT
-    VbLabel* Label10 = nullptr;  // LAT
-    VbLabel* Label29 = nullptr;
-    VbLabel* Label12 = nullptr;  // the observer, beside LMST, LAST, LMT and LAT
-    VbLabel* Label17 = nullptr;
-    VbLabel* Label18 = nullptr;
-    VbLabel* Label23 = nullptr;
-    VbLabel* Label26 = nullptr;  // Moon's mean longitude
-    VbLabel* Label32 = nullptr;  // Sun's mean longitude
-    VbLabel* Label35 = nullptr;  // Greenwich apparent sidereal angle
-    VbLabel* Label34 = nullptr;  // meridian under the Moon
-    VbLabel* Label37 = nullptr;  // meridian under the Sun
+    Label* Label2 = nullptr;   // universal time
+    Label* Label4 = nullptr;   // UT1
+    Label* Label6 = nullptr;   // the computer's clock
+    Label* Label20 = nullptr;  // GMST
+    Label* Label22 = nullptr;  // GAST
+    Label* Label14 = nullptr;  // LMST
+    Label* Label16 = nullptr;  // LAST
+    Label* Label27 = nullptr;  // differences, never written
+    Label* Label8 = nullptr;   // LMT
+    Label* Label10 = nullptr;  // LAT
+    Label* Label29 = nullptr;
+    Label* Label12 = nullptr;  // the observer, beside LMST, LAST, LMT and LAT
+    Label* Label17 = nullptr;
+    Label* Label18 = nullptr;
+    Label* Label23 = nullptr;
+    Label* Label26 = nullptr;  // Moon's mean longitude
+    Label* Label32 = nullptr;  // Sun's mean longitude
+    Label* Label35 = nullptr;  // Greenwich apparent sidereal angle
+    Label* Label34 = nullptr;  // meridian under the Moon
+    Label* Label37 = nullptr;  // meridian under the Sun
 
     // Controls that do nothing yet.
-    VbButton* Command1 = nullptr;  // "Set displayed time zone"
-    VbButton* Command2 = nullptr;  // "Set displayed longitude"
-    VbTextBox* Text1 = nullptr;
+    Button* Command1 = nullptr;  // "Set displayed time zone"
+    Button* Command2 = nullptr;  // "Set displayed longitude"
+    TextBox* Text1 = nullptr;
 
     QTimer* Timer1 = nullptr;
 };

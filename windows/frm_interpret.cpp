@@ -57,7 +57,7 @@ QWidget* frmInterpret::CreateWindow() {
     w->resize(Twips(9150), Twips(5085));
     box_ = new RichTextBox(w);
     box_->setGeometry(TwipsRect(0, 0, 8175, 4935));
-    box_->setFont(VbFont("Tahoma", 9.75));
+    box_->setFont(LayoutFont("Tahoma", 9.75));
     box_->installEventFilter(w);
     w->box = box_;
     CentreOnOwner(w);
@@ -66,7 +66,7 @@ QWidget* frmInterpret::CreateWindow() {
 
 void frmInterpret::Form_Load() {
     box_->setGeometry(Window()->rect());
-    box_->SetBackColor(VbColor(ViewerBackColor(iMode)));
+    box_->SetBackColor(BgrColor(ViewerBackColor(iMode)));
 }
 
 RichTextBox& frmInterpret::RichTextBox1() {

@@ -59,7 +59,7 @@ DrawingPictureBox::DrawingPictureBox(QWidget* parent, int widthTwips, int height
     : QWidget(parent), widthTwips_(widthTwips) {
     PlaceTwips(this, 0, 0, widthTwips, heightTwips);
     image_ = QImage(size(), QImage::Format_RGB32);
-    image_.fill(VbColor(0xC0C0C0));
+    image_.fill(BgrColor(0xC0C0C0));
     // The guide line follows the pointer without a button held.
     setMouseTracking(true);
 }
@@ -67,7 +67,7 @@ DrawingPictureBox::DrawingPictureBox(QWidget* parent, int widthTwips, int height
 void DrawingPictureBox::SetPicture(const QImage& picture) {
     // The raster operations of the inverting pen work on 32-bit pixels.
     image_ = QImage(size(), QImage::Format_RGB32);
-    image_.fill(VbColor(0xC0C0C0));
+    image_.fill(BgrColor(0xC0C0C0));
     QPainter p(&image_);
     p.drawImage(0, 0, picture);
     p.end();
@@ -78,7 +78,7 @@ void DrawingPictureBox::FillPixels(const QVector<QRect>& rects, std::uint32_t bg
     QPainter p(&image_);
     if (drawMode_ == DrawMode::NotXorPen)
         p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    for (const QRect& r : rects) p.fillRect(r, VbColor(bgr));
+    for (const QRect& r : rects) p.fillRect(r, BgrColor(bgr));
     p.end();
     update();
 }
@@ -139,13 +139,13 @@ QWidget* frmLatitudeSelect::CreateWindow() {
     w->setWindowTitle(QStringLiteral("Latitide of brith - Please Select"));
     w->setFixedSize(Twips(4620), Twips(3030));
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, VbColor(0xC00000));
+    pal.setColor(QPalette::Window, BgrColor(0xC00000));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 
     picture_ = new DrawingPictureBox(w, kMapWidthTwips, kMapHeightTwips);
     picture_->SetPicture(MapPicture());
-    label_ = MakeLabel(w, QStringLiteral("0"), 1800, 2805, 1215, 255, DefaultVbFont(), 0xC0FFFF,
+    label_ = MakeLabel(w, QStringLiteral("0"), 1800, 2805, 1215, 255, DefaultLayoutFont(), 0xC0FFFF,
                        Qt::AlignHCenter | Qt::AlignTop);
     QObject::connect(picture_, &DrawingPictureBox::mouseDown,
                      [this](int b, int s, float x, float y) { Picture1_MouseDown(b, s, x, y); });
@@ -176,7 +176,7 @@ DrawingPictureBox& frmLatitudeSelect::Picture1() {
     return *picture_;
 }
 
-VbLabel& frmLatitudeSelect::Label1() {
+Label& frmLatitudeSelect::Label1() {
     Load();
     return *label_;
 }

@@ -74,7 +74,7 @@ public:
     std::int16_t LineLength = 0;   // the guide line's length: the map's width in twips
 
     DrawingPictureBox& Picture1();
-    VbLabel& Label1();
+    Label& Label1();
 
     void Picture1_MouseDown(int button, int shift, float x, float y);
     void Picture1_MouseMove(int button, int shift, float x, float y);
@@ -94,7 +94,7 @@ protected:
 
 private:
     DrawingPictureBox* picture_ = nullptr;
-    VbLabel* label_ = nullptr;
+    Label* label_ = nullptr;
     bool moved_ = false;  // a move has been seen in this showing
 };
 

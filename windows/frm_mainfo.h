@@ -9,16 +9,16 @@ namespace velmora {
 class frmMAInfo : public Form {
 public:
     // Touching a label loads the window from its design state first.
-    VbLabel& Label1();  // title
-    VbLabel& Label4();  // explanation
+    Label& Label1();  // title
+    Label& Label4();  // explanation
 
 protected:
     QWidget* CreateWindow() override;
     void Form_Destroyed() override { label1_ = label4_ = nullptr; }
 
 private:
-    VbLabel* label1_ = nullptr;
-    VbLabel* label4_ = nullptr;
+    Label* label1_ = nullptr;
+    Label* label4_ = nullptr;
 };
 
 frmMAInfo& MAInfoForm();

@@ -84,16 +84,16 @@ QWidget* frmPlanetSigns::CreateWindow() {
     w->setWindowTitle(QStringLiteral(" Signs of Planets"));
     w->setFixedSize(Twips(5955), Twips(3195));
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, VbColor(0x800000));
+    pal.setColor(QPalette::Window, BgrColor(0x800000));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 
     // Tab order follows creation: "&Help" first, the labels, "&View Solar System" last.
-    help_ = new VbButton(w, QStringLiteral("&Help"));
+    help_ = new Button(w, QStringLiteral("&Help"));
     PlaceTwips(help_, 4800, 2640, 975, 375);
 
-    const QFont caption = VbFont("Arial", 9.75, true);
-    const QFont small = VbFont("Tahoma", 9.75, true);
+    const QFont caption = LayoutFont("Arial", 9.75, true);
+    const QFont small = LayoutFont("Tahoma", 9.75, true);
     auto addRow = [&](const Row& r, int captionLeft, int captionWidth, int inLeft, int valueLeft) {
         labels_[static_cast<std::size_t>(r.caption)] =
             MakeLabel(w, QString::fromLatin1(r.text), captionLeft, r.top, captionWidth, 255, caption,
@@ -109,7 +109,7 @@ QWidget* frmPlanetSigns::CreateWindow() {
         addRow(r, wide ? 2760 : 2880, wide ? 975 : 855, 3855, 4140);
     }
 
-    view_ = new VbButton(w, QStringLiteral("&View Solar System"));
+    view_ = new Button(w, QStringLiteral("&View Solar System"));
     PlaceTwips(view_, 2880, 2640, 1695, 375);
     QObject::connect(help_, &QPushButton::clicked, [this] { Command1_Click(); });
     QObject::connect(view_, &QPushButton::clicked, [this] { Command2_Click(); });
@@ -142,24 +142,24 @@ void frmPlanetSigns::Form_KeyPress(int KeyAscii) {
     if (KeyAscii == 27) Unload();
 }
 
-VbLabel& frmPlanetSigns::Label10(int index) {
+velmora::Label& frmPlanetSigns::Label10(int index) {
     Load();
     return *values_.at(static_cast<std::size_t>(index));
 }
 
-VbLabel& frmPlanetSigns::Label(int number) {
+velmora::Label& frmPlanetSigns::Label(int number) {
     Load();
-    VbLabel* l = labels_.at(static_cast<std::size_t>(number));
+    velmora::Label* l = labels_.at(static_cast<std::size_t>(number));
     if (!l) throw std::out_of_range("no such label");
     return *l;
 }
 
-VbButton& frmPlanetSigns::Command1() {
+Button& frmPlanetSigns::Command1() {
     Load();
     return *help_;
 }
 
-VbButton& frmPlanetSigns::Command2() {
+Button& frmPlanetSigns::Command2() {
     Load();
     return *view_;
 }

@@ -17,11 +17,11 @@ public:
 
     // The value labels: 0 the Moon, 1..8 Mercury .. Pluto, 9 the north node,
     // 10 the south node.
-    VbLabel& Label10(int index);
+    velmora::Label& Label10(int index);
     // The caption labels and the "in" labels, by their numbers 1..23 (not 10).
-    VbLabel& Label(int number);
-    VbButton& Command1();  // "&Help"
-    VbButton& Command2();  // "&View Solar System"
+    velmora::Label& Label(int number);
+    Button& Command1();  // "&Help"
+    Button& Command2();  // "&View Solar System"
 
     void Command1_Click();
     void Command2_Click();
@@ -34,10 +34,10 @@ protected:
     void Form_Destroyed() override;
 
 private:
-    std::array<VbLabel*, 11> values_{};
-    std::array<VbLabel*, 24> labels_{};
-    VbButton* help_ = nullptr;
-    VbButton* view_ = nullptr;
+    std::array<velmora::Label*, 11> values_{};
+    std::array<velmora::Label*, 24> labels_{};
+    Button* help_ = nullptr;
+    Button* view_ = nullptr;
 };
 
 frmPlanetSigns& PlanetSignsForm();

@@ -75,8 +75,8 @@ protected:
     }
 };
 
-VbButton* MakeDialogButton(QWidget* parent, const QString& caption, int l, int t, int w, int h) {
-    auto* b = new VbButton(parent, caption);
+Button* MakeDialogButton(QWidget* parent, const QString& caption, int l, int t, int w, int h) {
+    auto* b = new Button(parent, caption);
     PlaceTwips(b, l, t, w, h);
     // As in any dialog, Enter presses the focused button, else the default one.
     b->setAutoDefault(true);
@@ -95,16 +95,16 @@ QWidget* frmSelectName::CreateWindow() {
     d->setFixedSize(Twips(3765), Twips(4590));
     d->setWindowTitle(QString());
     QPalette pal = d->palette();
-    pal.setColor(QPalette::Window, VbColor(0xFF00FF));
+    pal.setColor(QPalette::Window, BgrColor(0xFF00FF));
     d->setPalette(pal);
     d->setAutoFillBackground(true);
 
     List1 = new NameListBox(d);
     PlaceTwips(List1, 120, 120, 2415, 4260);
-    List1->setFont(VbFont("Tahoma", 9, true));
+    List1->setFont(LayoutFont("Tahoma", 9, true));
     QPalette listPal = List1->palette();
-    listPal.setColor(QPalette::Base, VbColor(0xC0FFFF));
-    listPal.setColor(QPalette::Text, VbColor(0xC00000));
+    listPal.setColor(QPalette::Base, BgrColor(0xC0FFFF));
+    listPal.setColor(QPalette::Text, BgrColor(0xC00000));
     List1->setPalette(listPal);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);  // thousands of names lay out at once

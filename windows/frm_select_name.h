@@ -19,9 +19,9 @@ public:
 
     // The controls, valid while the window is loaded.
     QListWidget* List1 = nullptr;
-    VbButton* Command1 = nullptr;  // &Delete
-    VbButton* Command2 = nullptr;  // &Ok
-    VbButton* Command3 = nullptr;  // &Cancel
+    Button* Command1 = nullptr;  // &Delete
+    Button* Command2 = nullptr;  // &Ok
+    Button* Command3 = nullptr;  // &Cancel
 
     void List1_Click();
     void List1_DblClick();

@@ -52,13 +52,13 @@ int ToPixels(float twips) { return static_cast<int>(std::lround(twips / 15.0f));
 class CaptionFrame : public QWidget {
 public:
     CaptionFrame(QWidget* parent, const QString& caption) : QWidget(parent), caption_(caption) {
-        setFont(DefaultVbFont());
+        setFont(DefaultLayoutFont());
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), VbColor(0x000000));
+        p.fillRect(rect(), BgrColor(0x000000));
         const QFontMetrics fm(font());
         const int mid = fm.height() / 2;
         const QRect box = rect().adjusted(0, mid, -2, -2);
@@ -69,8 +69,8 @@ protected:
         p.drawRect(box.translated(1, 1));
         const int textWidth = fm.horizontalAdvance(caption_);
         const QRect text(8, 0, textWidth + 4, fm.height());
-        p.fillRect(text, VbColor(0x000000));
-        p.setPen(VbColor(0xC0FFFF));
+        p.fillRect(text, BgrColor(0x000000));
+        p.setPen(BgrColor(0xC0FFFF));
         p.drawText(text, Qt::AlignCenter, caption_);
     }
 
@@ -81,12 +81,12 @@ private:
 QCheckBox* MakeCheck(QWidget* parent, const QString& caption, int l, int t, int w, int h) {
     auto* c = new QCheckBox(caption, parent);
     PlaceTwips(c, l, t, w, h);
-    c->setFont(DefaultVbFont());
+    c->setFont(DefaultLayoutFont());
     QPalette pal = c->palette();
-    pal.setColor(QPalette::Window, VbColor(0x000000));
-    pal.setColor(QPalette::Button, VbColor(0x000000));
-    pal.setColor(QPalette::WindowText, VbColor(0xC0FFFF));
-    pal.setColor(QPalette::ButtonText, VbColor(0xC0FFFF));
+    pal.setColor(QPalette::Window, BgrColor(0x000000));
+    pal.setColor(QPalette::Button, BgrColor(0x000000));
+    pal.setColor(QPalette::WindowText, BgrColor(0xC0FFFF));
+    pal.setColor(QPalette::ButtonText, BgrColor(0xC0FFFF));
     c->setPalette(pal);
     c->setBackgroundRole(QPalette::Window);
     c->setAutoFillBackground(true);
@@ -170,14 +170,14 @@ void DrawingSurface::SetBackColor(std::uint32_t bgr) {
 
 void DrawingSurface::Cls() {
     FollowSize();
-    image_.fill(VbColor(back_));
+    image_.fill(BgrColor(back_));
     update();
 }
 
 void DrawingSurface::Circle(double cx, double cy, double radius, std::uint32_t bgr) {
     FollowSize();
     QPainter p(&image_);
-    p.setPen(QPen(VbColor(bgr), 1));
+    p.setPen(QPen(BgrColor(bgr), 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(cx / 15.0, cy / 15.0), radius / 15.0, radius / 15.0);
     update();
@@ -196,7 +196,7 @@ void DrawingSurface::FollowSize() {
     const QSize wanted = size().expandedTo(QSize(1, 1));
     if (image_.size() == wanted) return;
     QImage grown(wanted, QImage::Format_RGB32);
-    grown.fill(VbColor(back_));
+    grown.fill(BgrColor(back_));
     if (!image_.isNull()) {
         QPainter p(&grown);
         p.drawImage(0, 0, image_);
@@ -233,7 +233,7 @@ QWidget* frmSolarSystem::CreateWindow() {
     w->resize(Twips(10170), Twips(7125));
     w->setWindowIcon(QIcon(QStringLiteral(":/art/bodies/solar_icon.png")));
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, VbColor(0x000000));
+    pal.setColor(QPalette::Window, BgrColor(0x000000));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 
@@ -241,9 +241,9 @@ QWidget* frmSolarSystem::CreateWindow() {
     picture_ = new DrawingSurface(w);
     PlaceTwips(picture_, 0, 0, 4335, 6015);
     for (int i = 0; i <= 10; ++i) {
-        auto* image = new VbPicture(picture_);
+        auto* image = new Picture(picture_);
         image->SetPicture(QPixmap(QStringLiteral(":/art/bodies/body%1.gif").arg(i)));
-        image->resize(image->Picture().size());
+        image->resize(image->Pixmap().size());
         image->setToolTip(QString::fromLatin1(kTooltips[i]));
         image->hide();
         images_[static_cast<std::size_t>(i)] = image;
@@ -255,10 +255,10 @@ QWidget* frmSolarSystem::CreateWindow() {
         const int left = n == 1 ? 120 : 240;
         const int top = n == 1 ? 240 : 840 + (n - 2) * 360;
         legend_[static_cast<std::size_t>(n)] = MakeLabel(frame_, QString::fromLatin1(kLegend[n]), left, top,
-                                                         1695, 375, DefaultVbFont(), 0xE0E0E0);
+                                                         1695, 375, DefaultLayoutFont(), 0xE0E0E0);
     }
     white_ = MakeCheck(w, QStringLiteral("White background"), 8040, 720, 1815, 375);
-    help_ = new VbButton(w, QStringLiteral("&Help"));
+    help_ = new Button(w, QStringLiteral("&Help"));
     PlaceTwips(help_, 8400, 5880, 975, 320);
 
     QObject::connect(picture_, &DrawingSurface::resized, [this] { Picture1_Resize(); });
@@ -402,19 +402,19 @@ QWidget& frmSolarSystem::Frame1() {
     return *frame_;
 }
 
-VbButton& frmSolarSystem::Command2() {
+Button& frmSolarSystem::Command2() {
     Load();
     return *help_;
 }
 
-VbLabel& frmSolarSystem::Label(int number) {
+velmora::Label& frmSolarSystem::Label(int number) {
     Load();
-    VbLabel* l = legend_.at(static_cast<std::size_t>(number));
+    velmora::Label* l = legend_.at(static_cast<std::size_t>(number));
     if (!l) throw std::out_of_range("no such label");
     return *l;
 }
 
-VbPicture& frmSolarSystem::Image1(int index) {
+Picture& frmSolarSystem::Image1(int index) {
     Load();
     return *images_.at(static_cast<std::size_t>(index));
 }

@@ -59,11 +59,11 @@ public:
     QCheckBox& Check1();   // "Show Moon"
     QCheckBox& Check2();   // "White background"
     QWidget& Frame1();     // "PLANETS"
-    VbButton& Command2();  // "&Help"
-    VbLabel& Label(int number);  // the legend, 1..10
+    Button& Command2();  // "&Help"
+    velmora::Label& Label(int number);  // the legend, 1..10
     // The body pictures by body index: 0 Earth, 1..8 Mercury .. Pluto, 9 the
     // Moon, 10 the Sun.
-    VbPicture& Image1(int index);
+    Picture& Image1(int index);
     // Where a body picture was placed, in twips of the surface (unrounded).
     float ImageLeft(int index) const { return left_.at(static_cast<std::size_t>(index)); }
     float ImageTop(int index) const { return top_.at(static_cast<std::size_t>(index)); }
@@ -92,9 +92,9 @@ private:
     QCheckBox* showMoon_ = nullptr;
     QCheckBox* white_ = nullptr;
     QWidget* frame_ = nullptr;
-    VbButton* help_ = nullptr;
-    std::array<VbLabel*, 11> legend_{};
-    std::array<VbPicture*, 11> images_{};
+    Button* help_ = nullptr;
+    std::array<velmora::Label*, 11> legend_{};
+    std::array<Picture*, 11> images_{};
     std::array<float, 11> left_{};
     std::array<float, 11> top_{};
 };

@@ -109,8 +109,8 @@ QWidget* frmSummary::CreateWindow() {
     w->setMinimumSize(Twips(kSmallestWidth - kFrameWidth), Twips(kSmallestHeight - kFrameHeight));
     box_ = new RichTextBox(w);
     box_->setGeometry(TwipsRect(0, 0, 7215, 4695));
-    box_->setFont(VbFont("Tahoma", 9));
-    print_ = new VbButton(w, QStringLiteral("Print"));
+    box_->setFont(LayoutFont("Tahoma", 9));
+    print_ = new Button(w, QStringLiteral("Print"));
     PlaceTwips(print_, 7800, 4680, 1215, 320);
     print_->setDefault(true);
     QObject::connect(print_, &QPushButton::clicked, [this] { Command1_Click(); });
@@ -133,7 +133,7 @@ int frmSummary::OuterHeight() const {
 void frmSummary::Form_Load() {
     const int W = OuterWidth(), H = OuterHeight();
     box_->resize(Twips(std::max(0, W - 120)), Twips(std::max(0, H - 1390)));
-    box_->SetBackColor(VbColor(0xFFFFFF));
+    box_->SetBackColor(BgrColor(0xFFFFFF));
 }
 
 void frmSummary::Form_Resize() {
@@ -158,7 +158,7 @@ RichTextBox& frmSummary::RichTextBox1() {
     return *box_;
 }
 
-VbButton& frmSummary::Command1() {
+Button& frmSummary::Command1() {
     Load();
     return *print_;
 }

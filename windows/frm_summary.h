@@ -14,12 +14,12 @@ class QPushButton;
 namespace velmora {
 
 class RichTextBox;
-class VbButton;
+class Button;
 
 class frmSummary : public Form {
 public:
     RichTextBox& RichTextBox1();
-    VbButton& Command1();  // "Print"
+    Button& Command1();  // "Print"
 
     void SetCaption(const QString& caption);
     // Replaces the box's whole content with an RTF document or fragment; the
@@ -54,7 +54,7 @@ private:
     bool PrintBox(QPrinter& printer);
 
     RichTextBox* box_ = nullptr;
-    VbButton* print_ = nullptr;
+    Button* print_ = nullptr;
     QByteArray rtf_;
 };
 

@@ -14,13 +14,13 @@ PopupDialog::PopupDialog(int w, int h, std::uint32_t back)
     setFixedSize(Twips(w), Twips(h));
     setWindowTitle(QString());
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, VbColor(back));
+    pal.setColor(QPalette::Window, BgrColor(back));
     setPalette(pal);
     setAutoFillBackground(true);
     CentreOnOwner(this);
 }
 
-VbLabel* PopupDialog::AddLabel(const QString& caption, int l, int t, int w, int h,
+Label* PopupDialog::AddLabel(const QString& caption, int l, int t, int w, int h,
                                const QFont& font, std::uint32_t colour, Qt::Alignment align) {
     return MakeLabel(this, caption, l, t, w, h, font, colour, align);
 }

@@ -14,7 +14,7 @@ public:
     PopupDialog(int clientWidthTwips, int clientHeightTwips, std::uint32_t backBgr);
 
     // A label of the popup: transparent, wrapping, cut off below.
-    VbLabel* AddLabel(const QString& caption, int l, int t, int w, int h, const QFont& font,
+    Label* AddLabel(const QString& caption, int l, int t, int w, int h, const QFont& font,
                       std::uint32_t colour, Qt::Alignment align);
 
 protected:

@@ -96,7 +96,7 @@ private slots:
         const QString elements = Q(ElementCaptionDefinitions());
         QVERIFY(elements.startsWith("FIRE indicates forward-looking enthusiasm and energy.\n\nAIR indicates"));
         QVERIFY(elements.contains("\n\n  WATER indicates emotion"));
-        const std::pair<VbLabel*, QString> cases[] = {
+        const std::pair<Label*, QString> cases[] = {
             {m.Label5, Q(kSunSignDefinition)},
             {m.Label13, Q(kAscendantDefinition)},
             {m.Label22, elements},
@@ -222,7 +222,7 @@ private slots:
         Read();
         frmInterpret& viewer = InterpretForm();
         auto background = [&] { return viewer.RichTextBox1().palette().color(QPalette::Base); };
-        const QColor green = VbColor(0x408000), blue = VbColor(0xC00000);
+        const QColor green = BgrColor(0x408000), blue = BgrColor(0xC00000);
 
         // A sign document as the very first document shows on green.
         QVERIFY(!viewer.IsLoaded());

@@ -24,7 +24,7 @@ public:
         app.messages.clear();
     }
 
-    void Type(VbTextBox* box, const QString& text) {
+    void Type(TextBox* box, const QString& text) {
         box->setFocus();
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);

@@ -32,7 +32,7 @@ private slots:
             const char* year;
             const char* message;  // nullptr: accepted, or no message at all
             MsgIcon icon;
-            VbTextBox* frmMainControls::*focus;
+            TextBox* frmMainControls::*focus;
             bool accepted;
         };
         const QString valid = QStringLiteral("Please enter a valid date");
@@ -296,7 +296,7 @@ private slots:
         QVERIFY(!m.Label31->Caption().isEmpty());
         QCOMPARE(int(AscSign), 0);
         for (float p : {FirePercent, EarthPercent, AirPercent, WaterPercent}) QVERIFY(p >= 3.0f);
-        for (VbShape* bar : {m.Shape2, m.Shape5, m.Shape7, m.Shape6, m.Shape8, m.Shape9, m.Shape10, m.Shape11})
+        for (Shape* bar : {m.Shape2, m.Shape5, m.Shape7, m.Shape6, m.Shape8, m.Shape9, m.Shape10, m.Shape11})
             QVERIFY(bar->isVisible());
         QCOMPARE(m.Image7->toolTip(), QString::number(std::floor(FirePercent)) + "%");
     }
@@ -345,9 +345,9 @@ private slots:
         ui.Calculate();
         const float cardinal = CardinalPercent;
         QTest::mouseClick(m.Command2, Qt::LeftButton);
-        for (VbTextBox* box : {m.Text1, m.Text2, m.Text3, m.Text4, m.Text5, m.Text6, m.Text7, m.Text12, m.Text13, m.Text14})
+        for (TextBox* box : {m.Text1, m.Text2, m.Text3, m.Text4, m.Text5, m.Text6, m.Text7, m.Text12, m.Text13, m.Text14})
             QCOMPARE(box->text(), QString());
-        for (VbLabel* l : {m.Label25, m.Label15, m.Label10, m.Label9, m.Label26, m.Label27, m.Label23,
+        for (Label* l : {m.Label25, m.Label15, m.Label10, m.Label9, m.Label26, m.Label27, m.Label23,
                            m.Label16, m.Label6, m.Label31, m.Label29, m.Label4, m.Label37, m.Label39})
             QCOMPARE(l->Caption(), QString());
         QCOMPARE(m.Text8->Text(), QString());
@@ -357,8 +357,8 @@ private slots:
         QCOMPARE(m.Label32->Caption(), QStringLiteral("0\u00B0"));
         QCOMPARE(m.Picture1->toolTip(), QStringLiteral("Sun Sign"));
         QCOMPARE(m.Picture2->toolTip(), QStringLiteral("Major Arcana"));
-        QVERIFY(m.Picture2->Picture().isNull());
-        for (VbShape* bar : {m.Shape2, m.Shape5, m.Shape7, m.Shape6, m.Shape8, m.Shape9, m.Shape10, m.Shape11})
+        QVERIFY(m.Picture2->Pixmap().isNull());
+        for (Shape* bar : {m.Shape2, m.Shape5, m.Shape7, m.Shape6, m.Shape8, m.Shape9, m.Shape10, m.Shape11})
             QVERIFY(!bar->isVisible());
         QCOMPARE(m.Image7->toolTip(), QString());
         QCOMPARE(FirePercent + EarthPercent + AirPercent + WaterPercent, 0.0f);

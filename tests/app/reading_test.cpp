@@ -47,7 +47,7 @@ private slots:
     }
 
     void labelsAndBoxes() {
-        const std::pair<VbLabel*, const char*> labels[] = {
+        const std::pair<Label*, const char*> labels[] = {
             {m.Label9, "CAPRICORN"},   {m.Label26, "CARDINAL"}, {m.Label27, "EARTH"},
             {m.Label31, "AQUARIUS"},   {m.Label29, "FIXED"},    {m.Label4, "AIR"},
             {m.Label37, "FIXED"},      {m.Label39, "AIR"},      {m.Label10, "SATURN"},
@@ -59,7 +59,7 @@ private slots:
         const QString title = QStringLiteral("~ ") + QString::fromLatin1(DayTitle[25][12].c_str()) + QStringLiteral(" ~");
         QCOMPARE(m.Label3->Caption(), title);
         QCOMPARE(m.Label41->Caption(), title);
-        const std::pair<VbTextBox*, const char*> boxes[] = {
+        const std::pair<TextBox*, const char*> boxes[] = {
             {m.Text3, "9"}, {m.Text5, "18"}, {m.Text6, "7"}, {m.Text7, "25"}, {m.Text14, "1"}, {m.Text13, "19"}};
         for (auto [box, text] : boxes) QCOMPARE(box->text(), QString::fromLatin1(text));
         QCOMPARE(m.Text8->Text(), QStringLiteral("Indigo, navy-blue, brown, dark green"));
@@ -75,11 +75,11 @@ private slots:
         QCOMPARE(m.Picture2->toolTip(), QStringLiteral("The Chariot"));
         QCOMPARE(m.Label37->toolTip(), QStringLiteral("38%"));
         QCOMPARE(m.Label39->toolTip(), QStringLiteral("39%"));
-        QVERIFY(Same(m.Picture1->Picture(), m.ImageList2().Picture(10)));
-        QVERIFY(Same(m.Picture2->Picture(), m.ImageList5().Picture(8)));
-        QVERIFY(Same(m.Image1->Picture(), m.ImageList1().Picture(9)));
-        QVERIFY(Same(m.Image2->Picture(), m.ImageList3().Picture(9)));
-        QVERIFY(Same(m.Image3->Picture(), m.ImageList4().Picture(10)));
+        QVERIFY(Same(m.Picture1->Pixmap(), m.ImageList2().Picture(10)));
+        QVERIFY(Same(m.Picture2->Pixmap(), m.ImageList5().Picture(8)));
+        QVERIFY(Same(m.Image1->Pixmap(), m.ImageList1().Picture(9)));
+        QVERIFY(Same(m.Image2->Pixmap(), m.ImageList3().Picture(9)));
+        QVERIFY(Same(m.Image3->Pixmap(), m.ImageList4().Picture(10)));
         // Tooltips the reading does not touch keep their design texts.
         QCOMPARE(m.Image1->toolTip(), QStringLiteral("Sun Sign ruling planet"));
         QCOMPARE(m.Label25->toolTip(), QStringLiteral("Sun Sign type"));
@@ -93,7 +93,7 @@ private slots:
             {WaterPercent, 9.666667f},   {CardinalPercent, 35.29412f}, {FixedPercent, 38.23529f},
             {MutablePercent, 29.41176f}};
         for (auto [got, want] : percents) QVERIFY2(std::abs(got - want) < 1e-4f, QByteArray::number(got));
-        const std::tuple<VbShape*, VbShape*, VbPicture*, int, const char*> bars[] = {
+        const std::tuple<Shape*, Shape*, Picture*, int, const char*> bars[] = {
             {m.Shape2, m.Shape8, m.Image7, 43, "36%"},
             {m.Shape5, m.Shape9, m.Image4, 35, "29%"},
             {m.Shape7, m.Shape10, m.Image6, 46, "39%"},

@@ -151,7 +151,7 @@ private slots:
                     QCOMPARE(a.Label7->text(), QString::fromLatin1(kMakerWebSite));
                     QCOMPARE(w->size(), TwipsRect(0, 0, 5775, 3510).size());
                     QCOMPARE(a.picIcon->size(), QSize(32, 32));
-                    QVERIFY(!a.Image1->Picture().isNull());
+                    QVERIFY(!a.Image1->Pixmap().isNull());
                     QCOMPARE(w->focusWidget(), a.cmdOK);
                     // The chooser waits behind the about box.
                     QVERIFY(HselectForm().IsLoaded());
@@ -388,7 +388,7 @@ private slots:
             QVERIFY(!w->parentWidget());  // a window of its own on the task bar
             QVERIFY(f.Check1->isChecked());
             QCOMPARE(f.Check1->text(), QStringLiteral("Show this in future"));
-            for (VbLabel* label : {f.Label1, f.Label2, f.Label3, f.Label4})
+            for (Label* label : {f.Label1, f.Label2, f.Label3, f.Label4})
                 QCOMPARE(label->text(), QStringLiteral("|"));
             QVERIFY(f.Label5->text().isEmpty());
             if (uncheck) QTest::mouseClick(f.Check1, Qt::LeftButton);

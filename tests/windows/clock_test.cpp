@@ -79,7 +79,7 @@ class ClockTest : public QObject {
 
     QStringList Values() const {
         QStringList texts;
-        for (VbLabel* l : {info.Label2, info.Label4, info.Label6, info.Label8, info.Label10,
+        for (Label* l : {info.Label2, info.Label4, info.Label6, info.Label8, info.Label10,
                            info.Label14, info.Label16, info.Label20, info.Label22, info.Label26,
                            info.Label32, info.Label34, info.Label35, info.Label37})
             texts << l->Caption();
@@ -88,7 +88,7 @@ class ClockTest : public QObject {
 
     QStringList ObserverTexts() const {
         QStringList texts;
-        for (VbLabel* l : {info.Label12, info.Label17, info.Label18, info.Label23})
+        for (Label* l : {info.Label12, info.Label17, info.Label18, info.Label23})
             texts << l->Caption();
         return texts;
     }
@@ -262,11 +262,11 @@ private slots:
             SetMoment(kNoonJ2000);
             WaitForTick();
             // The widest longitude texts, in every one of the five places.
-            for (VbLabel* l : {info.Label26, info.Label32, info.Label34, info.Label35,
+            for (Label* l : {info.Label26, info.Label32, info.Label34, info.Label35,
                                info.Label37})
                 l->SetCaption(QString::fromUtf8("178º33'58\"W"));
             QList<QPair<QString, QRect>> inked;
-            for (VbLabel* l : w->findChildren<VbLabel*>()) {
+            for (Label* l : w->findChildren<Label*>()) {
                 const int advance = l->fontMetrics().horizontalAdvance(l->text());
                 QVERIFY2(advance <= l->width(), qPrintable(l->text()));
                 QVERIFY(l->fontMetrics().height() <= l->height());

@@ -31,7 +31,7 @@ QImage MapAsKept() { return frmLatitudeSelect::MapPicture().convertToFormat(QIma
 
 // What the inverting pen leaves on a pixel when drawn once in a colour (&HBBGGRR).
 QRgb Inverted(QRgb pixel, std::uint32_t bgr) {
-    const QRgb pen = VbColor(bgr).rgb();
+    const QRgb pen = BgrColor(bgr).rgb();
     return 0xff000000u | (~(pen ^ pixel) & 0x00ffffffu);
 }
 

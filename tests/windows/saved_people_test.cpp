@@ -553,10 +553,10 @@ private slots:
             QCOMPARE(w->windowTitle(), QString());
             QVERIFY(w->windowFlags() & Qt::Tool);
             QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-            QCOMPARE(w->palette().color(QPalette::Window), VbColor(0xFF00FF));
+            QCOMPARE(w->palette().color(QPalette::Window), BgrColor(0xFF00FF));
             QCOMPARE(list.List1->geometry(), TwipsRect(120, 120, 2415, 4260));
-            QCOMPARE(list.List1->palette().color(QPalette::Base), VbColor(0xC0FFFF));
-            QCOMPARE(list.List1->palette().color(QPalette::Text), VbColor(0xC00000));
+            QCOMPARE(list.List1->palette().color(QPalette::Base), BgrColor(0xC0FFFF));
+            QCOMPARE(list.List1->palette().color(QPalette::Text), BgrColor(0xC00000));
             QVERIFY(list.List1->font().bold());
             QCOMPARE(list.Command1->text(), QStringLiteral("&Delete"));
             QCOMPARE(list.Command1->geometry(), TwipsRect(2760, 3120, 855, 255));

@@ -169,7 +169,7 @@ class SummaryTest : public QObject {
         return QString();
     }
 
-    static std::optional<std::string> Doc(VbTextBox* box) {
+    static std::optional<std::string> Doc(TextBox* box) {
         if (box->text().isEmpty()) return std::nullopt;
         return Bytes(box->text()) + ".rtf";
     }
@@ -338,7 +338,7 @@ private slots:
         QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(w->size(), QSize(Twips(9150), Twips(5085)));
         RichTextBox& box = viewer.RichTextBox1();
-        VbButton& print = viewer.Command1();
+        Button& print = viewer.Command1();
         QCOMPARE(box.palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(box.font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(box.font().pixelSize(), 12);
