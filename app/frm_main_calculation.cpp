@@ -3,7 +3,8 @@
 #include <QApplication>
 
 #include "app/frm_main.h"
-#include "app/module1.h"
+#include "platform/program_names.h"
+#include "windows/saved_names.h"
 #include "platform/ansi.h"
 #include "platform/ansi_text.h"
 #include "tables/state.h"

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "app/frm_main.h"
-#include "app/module1.h"
+#include "platform/program_names.h"
 #include "platform/ansi.h"
 #include "platform/ansi_text.h"
 #include "platform/msgbox.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/frm_main.h"
-#include "app/module1.h"
+#include "platform/program_names.h"
 #include "platform/ansi.h"
 #include "platform/ansi_text.h"
 #include "platform/msgbox.h"

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QPainter>
 
-#include "app/module1.h"
+#include "platform/program_names.h"
 #include "platform/fonts.h"
 
 namespace velmora {

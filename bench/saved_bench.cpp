@@ -13,6 +13,7 @@
 #include "platform/settings_store.h"
 #include "tables/state.h"
 #include "windows/frm_select_name.h"
+#include "windows/saved_names.h"
 
 namespace {
 

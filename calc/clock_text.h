@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/datetime.h"
+#include "platform/datetime.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "calc/datetime.h"
+#include "platform/datetime.h"
 
 namespace velmora {
 

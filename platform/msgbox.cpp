@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/program_names.h"
+
 namespace velmora {
 namespace {
 
@@ -25,7 +27,7 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
 }  // namespace
 
 void MsgBox(const QString& text, MsgIcon icon, const QString& title) {
-    MsgBoxCall call{text, icon, title.isEmpty() ? QStringLiteral("Velmora") : title};
+    MsgBoxCall call{text, icon, title.isEmpty() ? QString::fromLatin1(kAppName) : title};
     if (Recorder()) {
         Recorder()(call);
         return;

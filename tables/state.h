@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/datetime.h"
+#include "platform/datetime.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <stdexcept>
 
-#include "app/module1.h"
+#include "platform/program_names.h"
 #include "platform/ansi.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"

@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "app/module1.h"
+#include "platform/program_names.h"
 #include "platform/fonts.h"
 #include "platform/settings_store.h"
 

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/module1.h"
+#include "platform/program_names.h"
 #include "platform/ansi.h"
 #include "platform/fonts.h"
 #include "tables/explanations.h"

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "calc/clock_text.h"
-#include "calc/datetime.h"
+#include "platform/datetime.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

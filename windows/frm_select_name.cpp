@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/module1.h"
+#include "platform/program_names.h"
+#include "windows/saved_names.h"
 #include "platform/ansi.h"
 #include "platform/ansi_text.h"
 #include "platform/fonts.h"

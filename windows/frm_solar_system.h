@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "calc/datetime.h"
+#include "platform/datetime.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/help.h"

@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <vector>
 
-#include "app/module1.h"
+#include "platform/program_names.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"

@@ -5,6 +5,7 @@
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
 #include "app/module1.h"
+#include "windows/saved_names.h"
 #include "platform/instance_lock.h"
 #include "platform/settings_store.h"
 #include "tables/state.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/frm_main.h"
-#include "app/module1.h"
+#include "platform/program_names.h"
 #include "platform/ansi_text.h"
 #include "platform/fonts.h"
 #include "platform/rich_text_box.h"

@@ -1,13 +1,13 @@
-#include "calc/datetime.h"
+#include "platform/datetime.h"
 
 #include <gtest/gtest.h>
-
-#include "core_setup.h"
 
 namespace velmora {
 namespace {
 
-using test::At;
+DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return DateTime::FromFields(y, mo, d, h, mi, s);
+}
 
 void ExpectFields(const DateTime& t, int y, int mo, int d, int h, int mi, int s) {
     EXPECT_EQ(t.Year, y);

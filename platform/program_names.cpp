@@ -1,0 +1,8 @@
+#include "platform/program_names.h"
+
+namespace velmora {
+
+QString ProgramFolder;
+QString HelpFile;
+
+}  // namespace velmora
