@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -11,6 +12,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <unordered_map>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -107,18 +111,77 @@ private:
     std::map<rtf::ParaFormat, QTextBlockFormat, ParaLess> blocks_;
 };
 
-// Qt lays a paragraph out whole, and one of megabytes would take seconds to
-// show; so a long paragraph is shown as blocks of about this many characters,
-// broken after a blank (or anywhere once the slack runs out) and marked so that
-// the plain text joins them again.
-constexpr qsizetype kChunkLength = 8192;
-constexpr qsizetype kChunkSlack = 1024;
+// The code pages besides Windows-1252, through the platform's converters. Each
+// table is made the first time a document needs it: a code page's 256 bytes,
+// and for a double-byte code page the trail bytes of each lead byte met.
+class QtCodePages : public rtf::CodePages {
+public:
+    char16_t Single(int codePage, unsigned char byte) override {
+        Table& t = singles_[codePage];
+        if (!t.made) Fill(t, codePage, -1);
+        return t.chars[byte];
+    }
 
+    char16_t Double(int codePage, unsigned char lead, unsigned char trail) override {
+        Table& t = doubles_[codePage * 256 + lead];
+        if (!t.made) Fill(t, codePage, lead);
+        return t.chars[trail];
+    }
+
+private:
+    struct Table {
+        bool made = false;
+        std::array<char16_t, 256> chars{};
+    };
+
+    // Windows names most code pages "windows-N"; a few only "cpN". Null when
+    // the converters have none of the name.
+    static std::optional<QStringDecoder> DecoderFor(int codePage) {
+        for (const char* form : {"windows-%1", "cp%1"}) {
+            const QByteArray name = QString::fromLatin1(form).arg(codePage).toLatin1();
+            QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
+            if (decoder.isValid()) return decoder;
+        }
+        return std::nullopt;
+    }
+
+    // Each byte or pair on its own, so that one that names nothing cannot
+    // move the others.
+    static void Fill(Table& t, int codePage, int lead) {
+        t.made = true;
+        std::optional<QStringDecoder> decoder = DecoderFor(codePage);
+        if (!decoder) return;  // all 0: read as Windows-1252
+        for (int b = 0; b < 256; ++b) {
+            QByteArray bytes;
+            if (lead >= 0) bytes += char(lead);
+            bytes += char(b);
+            const QString s = decoder->decode(bytes);
+            decoder->resetState();
+            t.chars[std::size_t(b)] = s.size() == 1 ? char16_t(s[0].unicode()) : char16_t(0xFFFD);
+        }
+    }
+
+    std::unordered_map<int, Table> singles_;
+    std::unordered_map<int, Table> doubles_;
+};
+
+// Fills the document a paragraph at a time. Each paragraph is one block, laid
+// out whole, except that a row of empty paragraphs alike and without spacing
+// is one block of empty lines: it looks the same and gives the same text, and
+// a document of millions of them lays out in a fraction of the time and memory
+// (Qt keeps a layout for each block). Qt gives every empty line of a block the
+// height of the block's font, so only paragraphs whose end marks are the same
+// are joined.
 class Writer {
 public:
     explicit Writer(QTextCursor& cursor) : cursor_(cursor) {}
 
-    void StartParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark) {
+    void StartParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark, bool empty) {
+        const bool joinable = empty && block.topMargin() == 0 && block.bottomMargin() == 0;
+        if (joinable && emptyBlock_ && mark == mark_) {
+            cursor_.insertText(QString(QChar::LineSeparator), mark_);
+            return;
+        }
         if (started_) {
             cursor_.insertBlock(block, mark);
         } else {
@@ -126,56 +189,29 @@ public:
             cursor_.setBlockCharFormat(mark);
             started_ = true;
         }
-        block_ = block;
+        emptyBlock_ = joinable;
         mark_ = mark;
-        length_ = 0;
     }
 
     void Insert(const QString& text, const QTextCharFormat& format) {
-        qsizetype from = 0;
-        while (from < text.size()) {
-            // A break may come after soft and must come by hard.
-            const qsizetype soft = from + std::max<qsizetype>(kChunkLength - length_, 0);
-            const qsizetype hard =
-                from + std::max<qsizetype>(kChunkLength + kChunkSlack - length_, 0);
-            qsizetype cut = -1;
-            for (qsizetype i = soft; i < std::min(hard, text.size()); ++i)
-                if (text[i] == u' ') {
-                    cut = i + 1;
-                    break;
-                }
-            if (cut < 0 && hard >= text.size()) {
-                cursor_.insertText(text.mid(from), format);
-                length_ += text.size() - from;
-                return;
-            }
-            if (cut < 0) {
-                cut = hard;
-                if (cut - 1 > from && text[cut - 1].isHighSurrogate()) --cut;
-            }
-            if (cut > from) cursor_.insertText(text.mid(from, cut - from), format);
-            cursor_.insertBlock(block_, mark_);
-            cursor_.block().setUserState(kContinuedParagraph);
-            length_ = 0;
-            from = cut;
-        }
+        cursor_.insertText(text, format);
     }
 
 private:
     QTextCursor& cursor_;
-    QTextBlockFormat block_;
     QTextCharFormat mark_;
-    qsizetype length_ = 0;
     bool started_ = false;
+    bool emptyBlock_ = false;  // the block holds empty paragraphs only
 };
 
 void FillFromRtf(const QByteArray& bytes, Writer& out) {
     std::string_view in(bytes.constData(), std::size_t(bytes.size()));
     if (bytes.startsWith(kUtf8Bom)) in.remove_prefix(std::size_t(kUtf8Bom.size()));
-    const rtf::Document doc = rtf::Parse(in);
+    QtCodePages codePages;
+    const rtf::Document doc = rtf::Parse(in, &codePages);
     Formats formats(doc);
     for (const rtf::Paragraph& para : doc.paragraphs) {
-        out.StartParagraph(formats.Of(para.format), formats.Of(para.mark));
+        out.StartParagraph(formats.Of(para.format), formats.Of(para.mark), para.runCount == 0);
         for (std::size_t r = para.firstRun; r < para.firstRun + para.runCount; ++r) {
             const rtf::Run& run = doc.runs[r];
             const std::u16string_view text = doc.TextOf(run);
@@ -199,8 +235,8 @@ void FillFromPlainText(const QByteArray& bytes, Writer& out) {
     for (;;) {
         qsizetype end = from;
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
-        out.StartParagraph(block, format);
-        out.Insert(QString::fromRawData(text.constData() + from, end - from), format);
+        out.StartParagraph(block, format, end == from);
+        if (end > from) out.Insert(QString::fromRawData(text.constData() + from, end - from), format);
         if (end >= text.size()) break;
         const bool crlf = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n';
         from = end + (crlf ? 2 : 1);

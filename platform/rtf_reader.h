@@ -15,9 +15,4 @@ bool IsRtf(const QByteArray& bytes);
 // Windows-1252 (UTF-8 after a byte-order mark), one paragraph to a line.
 void ReadRichText(const QByteArray& bytes, QTextDocument& doc);
 
-// The QTextBlock::userState of a block that goes on with the paragraph before
-// it: a paragraph of many thousand characters is shown in several blocks,
-// since Qt lays out each block whole.
-inline constexpr int kContinuedParagraph = 1;
-
 }  // namespace velmora
