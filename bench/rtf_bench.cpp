@@ -46,17 +46,16 @@ QByteArray Make(Kind kind) {
     const qsizetype bytes = TargetBytes();
     switch (kind) {
         case kOrdinary: {
-            // A heading and five justified paragraphs of about 600 characters.
-            QByteArray prose;
+            // A centred bold heading and five justified paragraphs of some 900
+            // characters, with italics, an escape and a symbol word.
+            QByteArray body = "\\pard\\sa120\\qj\\fi360 {\\i Aries} opens the year. ";
             for (int s = 0; s < 6; ++s)
-                prose += "The Sun moves through the twelve signs in a year, and each sign "
-                         "colours the caf\\'e9 talk of its season \\endash  so it was said. ";
-            const QByteArray unit = "\\pard\\sa120\\qc\\b Fire and its signs\\b0\\par\r\n"
-                                    "\\pard\\sa120\\qj\\fi360 {\\i Aries} opens the year. " +
-                                    prose + "\\par\r\n";
-            QByteArray block;
-            for (int p = 0; p < 5; ++p) block += p == 0 ? unit : unit.mid(unit.indexOf("\\pard\\sa120\\qj"));
-            return Repeat(kHeader, block, bytes / block.size());
+                body += "The Sun moves through the twelve signs in a year, and each sign "
+                        "colours the caf\\'e9 talk of its season \\endash  so it was said. ";
+            body += "\\par\r\n";
+            const QByteArray unit =
+                "\\pard\\sa120\\qc\\b Fire and its signs\\b0\\par\r\n" + body.repeated(5);
+            return Repeat(kHeader, unit, bytes / unit.size());
         }
         case kEmptyParagraphs: {
             const QByteArray unit = "\\pard\\ql \\par\r\n";

@@ -58,7 +58,8 @@ void RichTextBox::SetRtf(const QByteArray& rtf) {
 QString RichTextBox::Text() const {
     QString out;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        if (b != document()->begin()) out += QStringLiteral("\r\n");
+        if (b != document()->begin() && b.userState() != kContinuedParagraph)
+            out += QStringLiteral("\r\n");
         out += b.text();
     }
     out.replace(QChar::LineSeparator, QStringLiteral("\r\n"));

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -114,28 +116,50 @@ private:
 // The code pages besides Windows-1252, through the platform's converters. Each
 // table is made the first time a document needs it: a code page's 256 bytes,
 // and for a double-byte code page the trail bytes of each lead byte met.
+// Windows numbers its code pages below 65536; a number the converters do not
+// know is remembered as such, so that a document naming thousands costs little.
 class QtCodePages : public rtf::CodePages {
 public:
     char16_t Single(int codePage, unsigned char byte) override {
-        Table& t = singles_[codePage];
-        if (!t.made) Fill(t, codePage, -1);
-        return t.chars[byte];
+        const Table* t = TableOf(codePage, -1);
+        return t ? t->chars[byte] : 0;
     }
 
     char16_t Double(int codePage, unsigned char lead, unsigned char trail) override {
-        Table& t = doubles_[codePage * 256 + lead];
-        if (!t.made) Fill(t, codePage, lead);
-        return t.chars[trail];
+        const Table* t = TableOf(codePage, lead);
+        return t ? t->chars[trail] : 0;
     }
 
 private:
     struct Table {
-        bool made = false;
         std::array<char16_t, 256> chars{};
     };
 
-    // Windows names most code pages "windows-N"; a few only "cpN". Null when
-    // the converters have none of the name.
+    const Table* TableOf(int codePage, int lead) {
+        if (codePage <= 0 || codePage > 0xFFFF || unknown_.count(codePage)) return nullptr;
+        const std::int64_t key = std::int64_t(codePage) * 256 + (lead < 0 ? 0 : lead);
+        auto it = tables_.find(key);
+        if (it != tables_.end()) return &it->second;
+        std::optional<QStringDecoder> decoder = DecoderFor(codePage);
+        if (!decoder) {
+            unknown_.insert(codePage);
+            return nullptr;
+        }
+        Table& t = tables_[key];
+        // Each byte or pair on its own, so that one that names nothing cannot
+        // move the others.
+        for (int b = 0; b < 256; ++b) {
+            QByteArray bytes;
+            if (lead >= 0) bytes += char(lead);
+            bytes += char(b);
+            const QString text = decoder->decode(bytes);
+            t.chars[std::size_t(b)] =
+                text.size() == 1 ? char16_t(text[0].unicode()) : char16_t(0xFFFD);
+        }
+        return &t;
+    }
+
+    // Windows names most code pages "windows-N"; a few only "cpN".
     static std::optional<QStringDecoder> DecoderFor(int codePage) {
         for (const char* form : {"windows-%1", "cp%1"}) {
             const QByteArray name = QString::fromLatin1(form).arg(codePage).toLatin1();
@@ -145,41 +169,36 @@ private:
         return std::nullopt;
     }
 
-    // Each byte or pair on its own, so that one that names nothing cannot
-    // move the others.
-    static void Fill(Table& t, int codePage, int lead) {
-        t.made = true;
-        std::optional<QStringDecoder> decoder = DecoderFor(codePage);
-        if (!decoder) return;  // all 0: read as Windows-1252
-        for (int b = 0; b < 256; ++b) {
-            QByteArray bytes;
-            if (lead >= 0) bytes += char(lead);
-            bytes += char(b);
-            const QString s = decoder->decode(bytes);
-            decoder->resetState();
-            t.chars[std::size_t(b)] = s.size() == 1 ? char16_t(s[0].unicode()) : char16_t(0xFFFD);
-        }
-    }
-
-    std::unordered_map<int, Table> singles_;
-    std::unordered_map<int, Table> doubles_;
+    std::unordered_map<std::int64_t, Table> tables_;  // by code page and lead byte
+    std::unordered_set<int> unknown_;
 };
 
-// Fills the document a paragraph at a time. Each paragraph is one block, laid
-// out whole, except that a row of empty paragraphs alike and without spacing
-// is one block of empty lines: it looks the same and gives the same text, and
-// a document of millions of them lays out in a fraction of the time and memory
-// (Qt keeps a layout for each block). Qt gives every empty line of a block the
-// height of the block's font, so only paragraphs whose end marks are the same
-// are joined.
+// Qt 6.4 cannot lay out a block that reaches more than 2^23 pixels down the
+// document when it has more than a few thousand lines: the layout never ends.
+// So no block is let grow past these bounds, which no paragraph of a real
+// document comes near (the summary report is one paragraph of some 13,000
+// characters): a longer paragraph goes on in a further block, broken after a
+// blank and marked so that the plain text joins them again.
+constexpr qsizetype kLongestBlock = 32768;
+constexpr qsizetype kBreakSlack = 1024;
+// Empty lines in one block, as below.
+constexpr int kMostEmptyLines = 1000;
+
+// Fills the document a paragraph at a time, one block to a paragraph, except
+// that a row of empty paragraphs alike and without spacing is one block of
+// empty lines: it looks the same and gives the same text, and a document of
+// millions of them lays out in a fraction of the time and memory (Qt keeps a
+// layout for each block). Qt gives every empty line of a block the height of
+// the block's font, so only paragraphs whose end marks are the same are joined.
 class Writer {
 public:
     explicit Writer(QTextCursor& cursor) : cursor_(cursor) {}
 
     void StartParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark, bool empty) {
         const bool joinable = empty && block.topMargin() == 0 && block.bottomMargin() == 0;
-        if (joinable && emptyBlock_ && mark == mark_) {
+        if (joinable && emptyLines_ > 0 && emptyLines_ < kMostEmptyLines && mark == mark_) {
             cursor_.insertText(QString(QChar::LineSeparator), mark_);
+            ++emptyLines_;
             return;
         }
         if (started_) {
@@ -189,19 +208,41 @@ public:
             cursor_.setBlockCharFormat(mark);
             started_ = true;
         }
-        emptyBlock_ = joinable;
+        emptyLines_ = joinable ? 1 : 0;
+        block_ = block;
         mark_ = mark;
+        length_ = 0;
     }
 
     void Insert(const QString& text, const QTextCharFormat& format) {
-        cursor_.insertText(text, format);
+        qsizetype from = 0;
+        while (kLongestBlock - length_ < text.size() - from) {
+            // The cut comes after the last blank before the bound, or at it.
+            const qsizetype bound = from + std::max<qsizetype>(kLongestBlock - length_, 0);
+            qsizetype cut = bound;
+            for (qsizetype i = bound - 1; i >= std::max(from, bound - kBreakSlack); --i)
+                if (text[i] == u' ') {
+                    cut = i + 1;
+                    break;
+                }
+            if (cut == bound && cut > from && text[cut - 1].isHighSurrogate()) --cut;
+            if (cut > from) cursor_.insertText(text.mid(from, cut - from), format);
+            cursor_.insertBlock(block_, mark_);
+            cursor_.block().setUserState(kContinuedParagraph);
+            length_ = 0;
+            from = cut;
+        }
+        cursor_.insertText(from == 0 ? text : text.mid(from), format);
+        length_ += text.size() - from;
     }
 
 private:
     QTextCursor& cursor_;
+    QTextBlockFormat block_;
     QTextCharFormat mark_;
+    qsizetype length_ = 0;  // of the current block
     bool started_ = false;
-    bool emptyBlock_ = false;  // the block holds empty paragraphs only
+    int emptyLines_ = 0;    // when the block holds empty paragraphs only
 };
 
 void FillFromRtf(const QByteArray& bytes, Writer& out) {

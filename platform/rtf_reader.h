@@ -15,4 +15,8 @@ bool IsRtf(const QByteArray& bytes);
 // Windows-1252 (UTF-8 after a byte-order mark), one paragraph to a line.
 void ReadRichText(const QByteArray& bytes, QTextDocument& doc);
 
+// The QTextBlock::userState of a block that goes on with the paragraph before
+// it, which was too long for one block (tens of thousands of characters).
+inline constexpr int kContinuedParagraph = 1;
+
 }  // namespace velmora

@@ -507,6 +507,11 @@ void RtfReaderTest::emptyParagraphsLookTheSame() {
     reference.setTextWidth(300);
     QCOMPARE(box.document()->documentLayout()->documentSize(),
              reference.documentLayout()->documentSize());
+
+    // A block holds at most a thousand of them, which Qt lays out at any depth.
+    box.SetRtf("{\\rtf1 A\\par" + QByteArray("\\par ").repeated(2500) + "B}");
+    QCOMPARE(box.document()->blockCount(), 5);
+    QCOMPARE(box.Text(), "A" + QString("\r\n").repeated(2501) + "B");
 }
 
 void RtfReaderTest::writerFormatting() {
@@ -657,7 +662,9 @@ void RtfReaderTest::largeDocument() {
     // Linear time: a few hundred milliseconds here, minutes if it were quadratic.
     QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
 
-    // One paragraph of 5 MB, shown while the box is on screen: one block.
+    // One paragraph of 5 MB, shown while the box is on screen: far past what a
+    // real paragraph holds, and more than Qt lays out in one block, so it is
+    // shown in blocks of 32 K characters that the plain text joins again.
     const QByteArray words = "a long paragraph of words ";
     QByteArray one = "{\\rtf1 " + words.repeated(5 * 1024 * 1024 / int(words.size())) + "}";
     box.resize(400, 300);
@@ -668,7 +675,9 @@ void RtfReaderTest::largeDocument() {
     const qint64 oneMs = timer.elapsed();
     qInfo("one paragraph of %lld bytes loaded in %lld ms", qint64(one.size()), oneMs);
     const QString oneText = box.Text();
-    QCOMPARE(box.document()->blockCount(), 1);
+    QVERIFY(box.document()->blockCount() > 100);
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        QVERIFY(b.length() - 1 <= 32768);
     QCOMPARE(oneText.size(), one.size() - 8);
     QVERIFY(!oneText.contains(u'\r'));
     QVERIFY(oneText.endsWith(QStringLiteral("of words ")));
