@@ -137,8 +137,11 @@ void ShowHelpTopic(int topic) {
     if (!viewer) {
         auto* fresh = new HelpViewer;
         if (!fresh->chm.Open(HelpFileName())) {
+            // The file's fault needs no more words; a missing reader does.
+            const QString why = fresh->chm.Error();
             delete fresh;
-            MsgBox(QStringLiteral("Cannot open the help file ") + HelpFileName(),
+            MsgBox(QStringLiteral("Cannot open the help file ") + HelpFileName() +
+                       (why.isEmpty() ? QString() : QStringLiteral(": the help reader ") + why),
                    MsgIcon::Exclamation);
             return;
         }
