@@ -145,7 +145,7 @@ QWidget* frmMain::CreateWindow() {
     pal.setColor(QPalette::Window, BgrColor(0xC000C0));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-    w->setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    w->setWindowIcon(ProgramIcon());
 
     // Shapes and lines lie beneath the labels that stand on them.
     BuildResultsPanel(w);

@@ -12,6 +12,7 @@
 
 #include "platform/chm_file.h"
 #include "platform/form.h"
+#include "platform/image_list.h"
 #include "platform/msgbox.h"
 
 namespace velmora {
@@ -53,7 +54,7 @@ class HelpViewer : public QWidget {
 public:
     HelpViewer() : QWidget(nullptr, Qt::Window) {
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+        setWindowIcon(ProgramIcon());
         auto* back = new QPushButton(QStringLiteral("&Back"), this);
         auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
         auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
