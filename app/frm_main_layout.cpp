@@ -358,12 +358,19 @@ void frmMain::BuildButtons(QWidget* w) {
     Command4->hide();
     Command3 = MakeButton(w, QStringLiteral("TEST"), 0, 2280, 615, 375);
     Command3->hide();
-    RichTextBox1 = new RichTextBox(w);
-    PlaceTwips(RichTextBox1, 7200, 120, 855, 495);
-    RichTextBox1->setPlainText(QStringLiteral("RichTextBox1"));
-    RichTextBox1->hide();
     Timer1 = new QTimer(w);
     Timer1->setInterval(350);
+}
+
+RichTextBox& frmMain::HiddenReader() {
+    // Made at its first use: showing the window does not need it.
+    if (!RichTextBox1) {
+        RichTextBox1 = new RichTextBox(Window());
+        PlaceTwips(RichTextBox1, 7200, 120, 855, 495);
+        RichTextBox1->setPlainText(QStringLiteral("RichTextBox1"));
+        RichTextBox1->hide();
+    }
+    return *RichTextBox1;
 }
 
 void frmMain::SetTabOrder() {
