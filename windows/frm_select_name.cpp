@@ -1,6 +1,7 @@
 #include "windows/frm_select_name.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -95,6 +96,8 @@ QWidget* frmSelectName::CreateWindow() {
     auto* d = new SelectNameDialog(*this);
     d->setFixedSize(Twips(3765), Twips(4590));
     d->setWindowTitle(QString());
+    // No icon, not even the owner window's.
+    d->setWindowIcon(QIcon());
     QPalette pal = d->palette();
     pal.setColor(QPalette::Window, BgrColor(0xFF00FF));
     d->setPalette(pal);

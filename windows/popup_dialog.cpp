@@ -1,6 +1,7 @@
 #include "windows/popup_dialog.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 
 #include "platform/fonts.h"
@@ -13,6 +14,8 @@ PopupDialog::PopupDialog(int w, int h, std::uint32_t back)
                                                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setFixedSize(Twips(w), Twips(h));
     setWindowTitle(QString());
+    // No icon of its own, and none taken over from the owner window.
+    setWindowIcon(QIcon());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BgrColor(back));
     setPalette(pal);

@@ -1,5 +1,6 @@
-// The fixed tool window of the explanation popups: no caption, no icon,
-// centred on the window that opens it, closed by Esc or its close box.
+// The fixed tool window of the explanation popups, the help chooser and the
+// credits: no caption, no icon, centred on the window that opens it, closed by
+// Esc or its close box.
 #pragma once
 
 #include <QDialog>
