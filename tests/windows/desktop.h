@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/program.h"
 #include "platform/form.h"
 
 namespace velmora::testing {
@@ -83,6 +85,27 @@ inline void WhenMessageBox(std::function<void(QWidget*)> body) {
         if (QApplication::activeModalWidget() == modal) modal->close();
     });
     timer->start(20);
+}
+
+// Starts the program as a user starts it (without the splash) and runs the
+// test object once its main window is on screen; the exit code is the tests'.
+template <class Test>
+int RunWithProgram(int argc, char** argv) {
+    // Outlives the program's instance lock, which lives in it until exit.
+    static QTemporaryDir runtime;
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    char quiet[] = "/s";
+    char* programArgs[] = {argv[0], quiet, nullptr};
+    int programArgc = 2;
+    int result = 1;
+    RunVelmora(programArgc, programArgs, [&] {
+        Test test;
+        result = QTest::qExec(&test, argc, argv);
+        QTimer::singleShot(0, [&] { QCoreApplication::exit(result); });
+    });
+    return result;
 }
 
 }  // namespace velmora::testing

@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include "app/frm_main.h"
-#include "app/program.h"
 #include "platform/msgbox.h"
 #include "platform/program_names.h"
 #include "tables/state.h"
@@ -205,24 +204,6 @@ private slots:
 
 }  // namespace velmora
 
-// The program starts as a user starts it (without the splash); the tests run
-// once its main window is on screen.
-int main(int argc, char** argv) {
-    // Outlives the program's instance lock, which lives in it until exit.
-    static QTemporaryDir runtime;
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    char quiet[] = "/s";
-    char* programArgs[] = {argv[0], quiet, nullptr};
-    int programArgc = 2;
-    int result = 1;
-    velmora::RunVelmora(programArgc, programArgs, [&] {
-        velmora::TitlesTest test;
-        result = QTest::qExec(&test, argc, argv);
-        QTimer::singleShot(0, [&] { QCoreApplication::exit(result); });
-    });
-    return result;
-}
+int main(int argc, char** argv) { return velmora::testing::RunWithProgram<velmora::TitlesTest>(argc, argv); }
 
 #include "titles_desktop.moc"
