@@ -1,7 +1,6 @@
 #include "windows/frm_select_name.h"
 
 #include <QDialog>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/program_names.h"
+#include "windows/popup_dialog.h"
 #include "windows/saved_names.h"
 #include "platform/ansi.h"
 #include "platform/ansi_text.h"
@@ -96,8 +96,7 @@ QWidget* frmSelectName::CreateWindow() {
     auto* d = new SelectNameDialog(*this);
     d->setFixedSize(Twips(3765), Twips(4590));
     d->setWindowTitle(QString());
-    // No icon, not even the owner window's.
-    d->setWindowIcon(QIcon());
+    d->setWindowIcon(NoIcon());
     QPalette pal = d->palette();
     pal.setColor(QPalette::Window, BgrColor(0xFF00FF));
     d->setPalette(pal);

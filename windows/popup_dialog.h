@@ -4,11 +4,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <cstdint>
 
 #include "platform/controls.h"
 
 namespace velmora {
+
+// The icon of a window that has none: a title bar without a picture.
+QIcon NoIcon();
 
 class PopupDialog : public QDialog {
 public:

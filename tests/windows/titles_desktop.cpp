@@ -46,13 +46,17 @@ class TitlesTest : public QObject {
         QCOMPARE(XProperty(id, "_NET_WM_NAME"), std::optional<QString>(caption));
         QCOMPARE(XProperty(id, "_NET_WM_VISIBLE_NAME"), std::optional<QString>(caption));
     }
-    // The window manager puts a default icon of its own on a window that has
-    // none; the program's icon (the main window's) must not be there.
+    // A window without an icon shows none: the window manager would draw the
+    // program's (the window group's) or a default one of its own where the
+    // window names no icon, so the window names a blank one.
     void ExpectNoIcon(QWidget* w) {
-        const auto programIcon = XProperty(m.Window()->winId(), "_NET_WM_ICON");
-        QVERIFY(programIcon.has_value());
-        QVERIFY(XProperty(w->winId(), "_NET_WM_ICON") != programIcon);
-        QVERIFY(w->windowHandle()->icon().isNull());
+        const auto property = XProperty(w->winId(), "_NET_WM_ICON");
+        QVERIFY(property.has_value());
+        const QString icon = property->trimmed();
+        const qsizetype header = icon.indexOf(QStringLiteral("):"));
+        QVERIFY2(icon.startsWith(QStringLiteral("Icon (")) && header > 0, qPrintable(icon));
+        // xprop draws each pixel of the icon as a character, a transparent one as a blank.
+        QVERIFY2(icon.mid(header + 2).trimmed().isEmpty(), qPrintable(icon));
     }
 
     void Click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center()); }
