@@ -21,7 +21,7 @@ struct ChmLib {
 
 // Null, with the reason in error, when chmlib cannot be loaded.
 const ChmLib* LoadChmLib(QString* error = nullptr) {
-    static LazyLibrary library("libchm.so.1");
+    static LazyLibrary library(QStringLiteral("libchm.so.1"));
     static ChmLib chm;
     static const bool loaded = library.Load() && library.Resolve(chm.open, "chm_open") &&
                                library.Resolve(chm.close, "chm_close") &&

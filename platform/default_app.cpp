@@ -23,7 +23,7 @@ struct Gio {
 
 // Null when GIO cannot be loaded; the reason goes to the log once.
 const Gio* LoadGio() {
-    static LazyLibrary library("libgio-2.0.so.0");
+    static LazyLibrary library(QStringLiteral("libgio-2.0.so.0"));
     static Gio gio;
     static const bool loaded = [] {
         const bool ok = library.Load() &&

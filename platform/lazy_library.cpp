@@ -4,19 +4,18 @@
 
 #include <QFile>
 #include <map>
-#include <string>
 
 namespace velmora {
 namespace {
 
-std::map<std::string, QString>& Redirections() {
-    static std::map<std::string, QString> redirections;
+std::map<QString, QString>& Redirections() {
+    static std::map<QString, QString> redirections;
     return redirections;
 }
 
 }  // namespace
 
-void RedirectLibrary(const char* fileName, const QString& replacement) {
+void RedirectLibrary(const QString& fileName, const QString& replacement) {
     if (replacement.isEmpty())
         Redirections().erase(fileName);
     else
@@ -27,9 +26,8 @@ bool LazyLibrary::Load() {
     if (tried_) return handle_ != nullptr;
     tried_ = true;
     const auto redirected = Redirections().find(fileName_);
-    const QByteArray file = redirected == Redirections().end()
-                                ? QByteArray(fileName_)
-                                : QFile::encodeName(redirected->second);
+    const QByteArray file =
+        QFile::encodeName(redirected == Redirections().end() ? fileName_ : redirected->second);
     // Local binding: the library's names stay out of the way of every later
     // lookup, and all of its functions are bound now, so a broken install
     // fails here with a reason instead of at some later call.
@@ -37,8 +35,7 @@ bool LazyLibrary::Load() {
     if (!handle_) {
         const char* why = dlerror();
         error_ = QStringLiteral("%1 cannot be loaded (%2)")
-                     .arg(QString::fromLatin1(fileName_),
-                          why ? QString::fromLocal8Bit(why) : QStringLiteral("unknown reason"));
+                     .arg(fileName_, why ? QString::fromLocal8Bit(why) : QStringLiteral("unknown reason"));
     }
     return handle_ != nullptr;
 }
@@ -48,8 +45,7 @@ void* LazyLibrary::Symbol(const char* name) {
     dlerror();
     void* symbol = dlsym(handle_, name);
     if (!symbol)
-        error_ = QStringLiteral("%1 lacks %2").arg(QString::fromLatin1(fileName_),
-                                                    QString::fromLatin1(name));
+        error_ = QStringLiteral("%1 lacks %2").arg(fileName_, QString::fromLatin1(name));
     return symbol;
 }
 

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <QString>
+#include <utility>
 
 namespace velmora {
 
 class LazyLibrary {
 public:
     // fileName: the library's versioned name, found as the dynamic linker
-    // finds the libraries a program is linked with.
-    explicit LazyLibrary(const char* fileName) : fileName_(fileName) {}
+    // finds the libraries a program is linked with, or the path of a file.
+    explicit LazyLibrary(QString fileName) : fileName_(std::move(fileName)) {}
     LazyLibrary(const LazyLibrary&) = delete;
     LazyLibrary& operator=(const LazyLibrary&) = delete;
 
@@ -26,12 +27,12 @@ public:
     }
     // Why the library, or a function of it, could not be had.
     const QString& Error() const { return error_; }
-    const char* FileName() const { return fileName_; }
+    const QString& FileName() const { return fileName_; }
 
 private:
     void* Symbol(const char* name);
 
-    const char* fileName_;
+    QString fileName_;
     void* handle_ = nullptr;
     bool tried_ = false;
     QString error_;
@@ -39,6 +40,6 @@ private:
 
 // Later loads of the library fileName open replacement instead; an empty
 // replacement ends the redirection. Tests stand in a missing library this way.
-void RedirectLibrary(const char* fileName, const QString& replacement);
+void RedirectLibrary(const QString& fileName, const QString& replacement);
 
 }  // namespace velmora

@@ -10,23 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/lazy_library.h"
-
 namespace velmora {
 namespace {
-
-// libcups, with all it brings, is opened at the first print to a queue; only
-// its header's declarations are compiled in.
-decltype(&cupsPrintFile2) LoadCupsPrintFile() {
-    static LazyLibrary library("libcups.so.2");
-    static decltype(&cupsPrintFile2) printFile = nullptr;
-    static const bool loaded = [] {
-        const bool ok = library.Load() && library.Resolve(printFile, "cupsPrintFile2");
-        if (!ok) qWarning("Printing to a queue is not available: %s", qPrintable(library.Error()));
-        return ok;
-    }();
-    return loaded ? printFile : nullptr;
-}
 
 // The print engine's key for the options the printer dialog adds from the
 // queue's own settings (a list of name, value, name, value ...).
@@ -90,8 +75,6 @@ bool PrintDocument(QPrinter& printer, const std::function<void(QPrinter&)>& pain
         return printer.printerState() != QPrinter::Error;
     }
 
-    const auto printFile = LoadCupsPrintFile();
-    if (!printFile) return false;
     QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/velmora-print-XXXXXX.pdf"));
     if (!spool.open()) return false;
     spool.close();
@@ -108,7 +91,7 @@ bool PrintDocument(QPrinter& printer, const std::function<void(QPrinter&)>& pain
     const QByteArray queue = printer.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray file = QFile::encodeName(spool.fileName());
     const QByteArray title = printer.docName().toLocal8Bit();
-    const int job = printFile(CUPS_HTTP_DEFAULT, queue.constData(), file.constData(),
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.constData(), file.constData(),
                                    title.constData(), static_cast<int>(list.size()),
                                    list.empty() ? nullptr : list.data());
     return job > 0;
