@@ -11,6 +11,7 @@
 #include "platform/help.h"
 #include "platform/start_program.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/print_small_report.h"
 #include "windows/frm_summary.h"
 #include "windows/launch_browser.h"
 
@@ -83,20 +84,11 @@ private slots:
         QCOMPARE(NotLoaded({"libgio-2.0"}), QStringList());
         app.messages.clear();  // this desktop has no browser, which the opener said
 
-        frmSummary& summary = SummaryForm();
-        summary.SetTextRTF("{\\rtf1 A report}");
-        summary.Show();
-        bool asked = false;
-        frmSummary::SetPrinterChooser([&](QPrinter&, QWidget*, bool) {
-            asked = true;
-            return false;  // cancelled: the module is loaded, nothing is printed
-        });
-        summary.Command1_Click();
-        frmSummary::SetPrinterChooser({});
-        QVERIFY(asked);
+        // A cancelled choice: the module is loaded, nothing is printed.
+        QVERIFY(testing::PrintSmallReport(false));
         QCOMPARE(NotLoaded({"velmora-printing", "libQt6PrintSupport", "libcups"}), QStringList());
         QVERIFY2(app.messages.empty(), app.messages.empty() ? "" : qPrintable(app.messages[0].text));
-        summary.Unload();
+        SummaryForm().Unload();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/printing.h"
 #include "platform/start_program.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/print_small_report.h"
 #include "windows/frm_summary.h"
 #include "windows/launch_browser.h"
 
@@ -62,17 +63,8 @@ private slots:
     }
 
     void printingSaysItIsNotAvailableAndTheWindowGoesOn() {
+        QVERIFY(!testing::PrintSmallReport(true));
         frmSummary& summary = SummaryForm();
-        summary.SetTextRTF("{\\rtf1 A report}");
-        summary.Show();
-        bool asked = false;
-        frmSummary::SetPrinterChooser([&](QPrinter&, QWidget*, bool) {
-            asked = true;
-            return true;
-        });
-        QTest::mouseClick(&summary.Command1(), Qt::LeftButton);
-        frmSummary::SetPrinterChooser({});
-        QVERIFY(!asked);
         QCOMPARE(app.messages.size(), std::size_t(1));
         const QString text = app.messages[0].text;
         QVERIFY2(text.startsWith(QStringLiteral("Printing is not available: ") +
