@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 struct Run {
     bool ok = false;
     double seconds = 0;
+    double cpuSeconds = 0;  // user and system time together
     double peakMiB = 0;
 };
 
@@ -46,17 +48,37 @@ Run RunOnce(const std::string& program, const std::vector<std::string>& args) {
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.peakMiB = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
 
+std::string MakeFolder(const std::string& parent) {
+    std::string path = parent + "/velmora-bench-XXXXXX";
+    if (!mkdtemp(path.data())) return std::string();
+    static std::vector<std::string> made;
+    if (made.empty()) std::atexit([] {
+        for (const std::string& dir : made) std::filesystem::remove_all(dir);
+    });
+    made.push_back(path);
+    return path;
+}
+
 // Each benchmark gets private settings and runtime folders, like a fresh login.
+// A login's runtime folder lies on a memory file system (/run/user/<uid>), where
+// the instance lock's file costs no disk write; the private one is made inside
+// the session's own, or on /dev/shm, never on the disk under /tmp.
 void PrivateFolders() {
-    char tmpl[] = "/tmp/velmora-bench-XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    setenv("XDG_CONFIG_HOME", dir, 1);
-    setenv("XDG_RUNTIME_DIR", dir, 1);
+    static const std::string config = MakeFolder("/tmp");
+    static const std::string runtime = [] {
+        const char* session = getenv("XDG_RUNTIME_DIR");
+        std::string dir = session ? MakeFolder(session) : std::string();
+        return dir.empty() ? MakeFolder("/dev/shm") : dir;
+    }();
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     if (!getenv("QT_QPA_PLATFORM") && !getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
 }
 
@@ -86,7 +108,9 @@ double Median(std::vector<double> v) {
 
 // One round per iteration: each floor and Velmora once, in an order that
 // rotates from round to round so that neither side always runs warmer. The
-// counters are the medians over the rounds of Velmora's ratio to each floor.
+// counters are the medians over the rounds of Velmora's ratio to each floor,
+// in wall time, in processor time (steadier on a busy machine) and in peak
+// memory, and Velmora's and the labelled window's own medians.
 void BM_VelmoraAgainstFloors(benchmark::State& state) {
     PrivateFolders();
     struct Program {
@@ -100,8 +124,8 @@ void BM_VelmoraAgainstFloors(benchmark::State& state) {
     };
     constexpr int kCount = 3;
     for (const Program& p : programs) RunOnce(p.path, p.args);  // page cache, settings file
-    std::vector<double> wallLabels, wallEmpty, peakLabels, peakEmpty, velmoraMs, velmoraMiB,
-        labelsMs, labelsMiB;
+    std::vector<double> wallLabels, wallEmpty, cpuLabels, peakLabels, peakEmpty, velmoraMs,
+        velmoraMiB, labelsMs, labelsMiB;
     int round = 0;
     for (auto _ : state) {
         Run runs[kCount];
@@ -117,6 +141,7 @@ void BM_VelmoraAgainstFloors(benchmark::State& state) {
         state.SetIterationTime(runs[0].seconds);
         wallLabels.push_back(runs[0].seconds / runs[1].seconds);
         wallEmpty.push_back(runs[0].seconds / runs[2].seconds);
+        if (runs[1].cpuSeconds > 0) cpuLabels.push_back(runs[0].cpuSeconds / runs[1].cpuSeconds);
         peakLabels.push_back(runs[0].peakMiB / runs[1].peakMiB);
         peakEmpty.push_back(runs[0].peakMiB / runs[2].peakMiB);
         velmoraMs.push_back(runs[0].seconds * 1e3);
@@ -127,6 +152,7 @@ void BM_VelmoraAgainstFloors(benchmark::State& state) {
     if (wallLabels.empty()) return;
     state.counters["wall_x_labels"] = Median(wallLabels);
     state.counters["wall_x_empty"] = Median(wallEmpty);
+    if (!cpuLabels.empty()) state.counters["cpu_x_labels"] = Median(cpuLabels);
     state.counters["peak_x_labels"] = Median(peakLabels);
     state.counters["peak_x_empty"] = Median(peakEmpty);
     state.counters["velmora_ms"] = Median(velmoraMs);
@@ -146,6 +172,6 @@ BENCHMARK(BM_EmptyWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTi
 BENCHMARK(BM_LabelledWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_VelmoraWithoutSplash)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_VelmoraWithSplash)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
-// Twenty rounds make the medians steady against a loaded machine.
-BENCHMARK(BM_VelmoraAgainstFloors)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+// Thirty rounds keep the medians steady on a loaded machine.
+BENCHMARK(BM_VelmoraAgainstFloors)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 BENCHMARK_MAIN();
