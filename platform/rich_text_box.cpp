@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "platform/print_job.h"
 #include "platform/rtf_reader.h"
 
 namespace velmora {
@@ -72,8 +73,9 @@ void RichTextBox::SetBackColor(const QColor& color) {
     setPalette(p);
 }
 
-void RichTextBox::Print(QPrinter* printer) {
-    if (printer) print(printer);
+bool RichTextBox::Print(QPrinter* printer) {
+    if (!printer) return false;
+    return PrintDocument(*printer, [this](QPrinter& pages) { print(&pages); });
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {

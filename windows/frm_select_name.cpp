@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/program_names.h"
+#include "windows/popup_dialog.h"
 #include "windows/saved_names.h"
 #include "platform/ansi.h"
 #include "platform/ansi_text.h"
@@ -95,6 +96,7 @@ QWidget* frmSelectName::CreateWindow() {
     auto* d = new SelectNameDialog(*this);
     d->setFixedSize(Twips(3765), Twips(4590));
     d->setWindowTitle(QString());
+    d->setWindowIcon(NoIcon());
     QPalette pal = d->palette();
     pal.setColor(QPalette::Window, BgrColor(0xFF00FF));
     d->setPalette(pal);

@@ -5,7 +5,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextCursor>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -71,6 +70,25 @@ frmSummary::PrinterChooser& Chooser() {
     return chooser;
 }
 
+// Keeps a control of the printer dialog switched off: the dialog switches its
+// page controls on again whenever it shows or another printer is chosen.
+class KeepDisabled : public QObject {
+public:
+    explicit KeepDisabled(QWidget* control) : QObject(control) {
+        control->installEventFilter(this);
+        control->setEnabled(false);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::EnabledChange) {
+            auto* control = static_cast<QWidget*>(watched);
+            if (control->isEnabled()) control->setEnabled(false);
+        }
+        return false;
+    }
+};
+
 bool ShowPrinterDialog(QPrinter& printer, QWidget* parent, bool selectionOffered) {
     QPrintDialog dialog(&printer, parent);
     // No page range: the whole text is printed, or the selection. The dialog
@@ -78,14 +96,13 @@ bool ShowPrinterDialog(QPrinter& printer, QWidget* parent, bool selectionOffered
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionOffered);
-    // The dialog of this Qt still offers "Pages from" without that option, so
-    // its controls are switched off once it is on screen (showing it enables
-    // them again), and a range that still gets through is not printed as one.
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        for (const char* name : {"printRange", "from", "to"})
-            if (auto* control = dialog.findChild<QWidget*>(QLatin1String(name)))
-                control->setEnabled(false);
-    });
+    // The dialog of this Qt still offers "Pages from" and, for a queue of the
+    // print system, a "Pages" field without that option; their controls stay
+    // off, and a range that still gets through is not printed as one.
+    for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                             "printCurrentPage"})
+        if (auto* control = dialog.findChild<QWidget*>(QLatin1String(name)))
+            new KeepDisabled(control);
     if (dialog.exec() != QDialog::Accepted) return false;
     if (printer.printRange() == QPrinter::PageRange || printer.printRange() == QPrinter::CurrentPage) {
         printer.setPrintRange(QPrinter::AllPages);
@@ -189,10 +206,7 @@ bool frmSummary::PrintBox(QPrinter& printer) {
     // The box's own font is sized in pixels of a 96-dpi screen; at the
     // printer's resolution its text would shrink to a speck.
     printer.setResolution(96);
-    box_->Print(&printer);
-    // The text engine says nothing of a printer it could not open; the
-    // printer's state does.
-    return printer.printerState() != QPrinter::Error;
+    return box_->Print(&printer);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // information look-up, and the notice window's setting.
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTimer>
 #include <functional>
 
@@ -165,6 +166,18 @@ private slots:
                         QCOMPARE(cr.Label2->palette().color(QPalette::WindowText), QColor(0, 0, 0xC0));
                         QCOMPARE(cr.Label3->text(), FromAnsi(kCreditsBirthdaySource));
                         QCOMPARE(cr.Label4->text(), FromAnsi(kCreditsSignSource));
+                        // The boxes overlap, so each entry's wrapped text must end
+                        // half a line above the next entry and inside the window.
+                        auto textBottom = [](Label* l) {
+                            const QRect r = QFontMetrics(l->font()).boundingRect(
+                                QRect(0, 0, l->width(), 10000), Qt::TextWordWrap | l->alignment(),
+                                l->text());
+                            return l->y() + r.height();
+                        };
+                        const int gap = QFontMetrics(cr.Label3->font()).height() / 2;
+                        QVERIFY(textBottom(cr.Label2) + gap <= cr.Label3->y());
+                        QVERIFY(textBottom(cr.Label3) + gap <= cr.Label4->y());
+                        QVERIFY(textBottom(cr.Label4) <= c->height());
                         QVERIFY(!AboutForm().IsLoaded());
                         if (creditsClose == Close::Esc) QTest::keyClick(c, Qt::Key_Escape);
                         else c->close();
