@@ -177,10 +177,9 @@ void frmMain::BuildInputBand(QWidget* w) {
     Command6 = MakeGraphicalButton(w, QStringLiteral("Select"), 360, 1035, 1320, 310, 0xFF80FF);
     Command7 = MakeGraphicalButton(w, QStringLiteral("Save"), 1800, 1035, 1320, 310, 0xFF80FF);
     // Save calculates before it saves, and the calculation puts the focus in the
-    // names box itself. Were the press to take the focus, leaving an erased
-    // time box would calculate while the button is held down, and a message
-    // then would swallow the click and leave the button pushed in.
-    Command7->setFocusPolicy(Qt::TabFocus);
+    // names box itself; were the click to take the focus first, leaving an
+    // erased time box would calculate a second time.
+    Command7->SetFocusOnClick(false);
     Command10 = MakeGraphicalButton(w, QStringLiteral("Summary"), 360, 1560, 1320, 325, 0xC0C0C0);
     Command10->setEnabled(false);
 
@@ -368,7 +367,7 @@ void frmMain::BuildButtons(QWidget* w) {
     Command1 = MakeGraphicalButton(w, QStringLiteral("Calculate"), 8160, 6720, 1695, 375, 0xFFC0C0);
     Command1->setFont(LayoutFont("MS Sans Serif", 8.25, true));
     // As "Save": the calculation moves the focus itself.
-    Command1->setFocusPolicy(Qt::TabFocus);
+    Command1->SetFocusOnClick(false);
     Command2 = MakeGraphicalButton(w, QStringLiteral("Clear"), 8160, 7110, 1695, 285, 0xFFC0C0);
     Command4 = MakeButton(w, QStringLiteral("Times"), 0, 1680, 615, 375);
     Command4->hide();

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
@@ -210,6 +211,24 @@ void MultiText::SetColors(std::uint32_t fore, std::uint32_t back) {
 Button::Button(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
     setFont(DefaultLayoutFont());
     setAutoDefault(false);
+    // The press leaves the focus where it is; the release takes it.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* e) {
+    const bool hit = e->button() == Qt::LeftButton && isDown() && hitButton(e->position().toPoint());
+    if (focusOnClick_ && hit) {
+        const QPointer<Button> self(this);
+        setFocus(Qt::MouseFocusReason);
+        if (!self) return;
+        // A window that the focus move brought up (a message) took the press
+        // away; the user's click still stands.
+        if (!isDown()) {
+            click();
+            return;
+        }
+    }
+    QPushButton::mouseReleaseEvent(e);
 }
 
 void Button::SetBackColor(std::uint32_t bgr) {

@@ -93,7 +93,10 @@ public:
 
 // A command button. Given a background colour it becomes a graphical button,
 // drawn flat in exactly that colour within a raised border; otherwise the
-// widget style draws it.
+// widget style draws it. A click takes the focus as the button is released,
+// not as it is pressed: what the focus move sets off (a box's leave handler and
+// its message) then comes before the click instead of swallowing its release.
+// A button whose own handler puts the focus elsewhere can take none.
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -101,13 +104,16 @@ public:
     void SetBackColor(std::uint32_t bgr);
     std::uint32_t BackColor() const { return back_; }
     bool IsGraphical() const { return graphical_; }
+    void SetFocusOnClick(bool on) { focusOnClick_ = on; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     std::uint32_t back_ = 0xC0C0C0;
     bool graphical_ = false;
+    bool focusOnClick_ = true;
 };
 
 // A drop-down list that takes no typing: a sunken field flat in its

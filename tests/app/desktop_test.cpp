@@ -190,6 +190,7 @@ private slots:
             {"a click on Save", [this] { return ClickAt(m.Command7); }},
             {"a click on the zone spinner",
              [this] { return ClickAt(m.VScroll2, QPoint(m.VScroll2->width() / 2, m.VScroll2->height() * 3 / 4)); }},
+            {"a click on Clear", [this] { return ClickAt(m.Command2); }},
         };
         for (const Case& c : cases) {
             AscendantWithErasedTime(QStringLiteral("1899"));
@@ -197,11 +198,14 @@ private slots:
             QVERIFY2(c.act(), c.action);
             QVERIFY2(MessagesShown(), c.action);
             QVERIFY2(boxes->texts == QStringList{range}, c.action);
-            // A message that came up under a pressed button would leave it pushed in.
-            QVERIFY2(!m.Command1->isDown() && !m.Command7->isDown(), c.action);
+            // A message that came up under a pressed button would swallow its
+            // release: the button stays pushed in and its click is lost.
+            QVERIFY2(!m.Command1->isDown() && !m.Command7->isDown() && !m.Command2->isDown(), c.action);
             // The time was erased: the Ascendant's labels are empty.
             QVERIFY2(m.Label31->Caption().isEmpty() && m.Label29->Caption().isEmpty(), c.action);
         }
+        // Clear, clicked last, went on after the message.
+        QCOMPARE(m.Text4->text(), QString());
     }
 
     void theFocusMoveAfterAMessageSelectsTheBox() {
