@@ -1,7 +1,6 @@
 // The main window: names and birth data in, the whole reading out.
 #pragma once
 
-#include <QComboBox>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -26,7 +25,7 @@ struct frmMainControls {
     Label* Label2 = nullptr;
     Label* Label18 = nullptr;
     TextBox* Text2 = nullptr;     // day
-    QComboBox* Combo1 = nullptr;    // month
+    DropDownList* Combo1 = nullptr;  // month
     TextBox* Text4 = nullptr;     // year
     Label* Label20 = nullptr;
     TextBox* Text12 = nullptr;    // time
@@ -224,6 +223,8 @@ private:
 
     struct Lists;
     std::unique_ptr<Lists> lists_;
+    // A calculation is under way: the focus moves it makes are part of it.
+    bool calculating_ = false;
 };
 
 frmMain& MainForm();

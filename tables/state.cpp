@@ -34,7 +34,7 @@ float MutablePercent = 0;
 std::string PrimaryElementText;
 std::string PrimaryModalityText;
 
-std::array<std::int16_t, kMaxNameWords + 1> NameSums{};
+std::array<std::int64_t, kMaxNameWords + 1> NameSums{};
 std::int16_t NameSumCount = 0;
 std::int16_t NameRoot = 0;
 std::int16_t NameCompound = 0;

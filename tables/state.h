@@ -51,7 +51,10 @@ extern std::string PrimaryModalityText;
 
 // Numerology and card.
 constexpr int kMaxNameWords = 50;
-extern std::array<std::int16_t, kMaxNameWords + 1> NameSums;  // slots 1..NameSumCount
+// Raw letter sums of the words, slots 1..NameSumCount. Wider than the other
+// numbers: a name box without a length limit can hold a word whose sum passes
+// 32767, and the name number must be the true one.
+extern std::array<std::int64_t, kMaxNameWords + 1> NameSums;
 extern std::int16_t NameSumCount;
 extern std::int16_t NameRoot;
 extern std::int16_t NameCompound;
