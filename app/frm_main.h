@@ -116,7 +116,7 @@ struct frmMainControls {
     Button* Command2 = nullptr;   // Clear
     Button* Command4 = nullptr;   // Times (hidden)
     Button* Command3 = nullptr;   // TEST (hidden)
-    RichTextBox* RichTextBox1 = nullptr;  // hidden reader of the summary's documents
+    RichTextBox* RichTextBox1 = nullptr;  // hidden reader of the summary's documents, made at first use
     QTimer* Timer1 = nullptr;
 };
 
@@ -216,6 +216,8 @@ private:
     void WireHandlers();
     void WireDefinitionCaptions();
     void SetTabOrder();
+    // RichTextBox1, made when the summary report first needs it.
+    RichTextBox& HiddenReader();
     void ShowSummaryReport();
     void SaveNameRecord();
 

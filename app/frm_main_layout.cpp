@@ -151,7 +151,7 @@ QWidget* frmMain::CreateWindow() {
     pal.setColor(QPalette::Window, BgrColor(0xC000C0));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-    w->setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    w->setWindowIcon(ProgramIcon());
 
     // Shapes and lines lie beneath the labels that stand on them.
     BuildResultsPanel(w);
@@ -373,12 +373,19 @@ void frmMain::BuildButtons(QWidget* w) {
     Command4->hide();
     Command3 = MakeButton(w, QStringLiteral("TEST"), 0, 2280, 615, 375);
     Command3->hide();
-    RichTextBox1 = new RichTextBox(w);
-    PlaceTwips(RichTextBox1, 7200, 120, 855, 495);
-    RichTextBox1->setPlainText(QStringLiteral("RichTextBox1"));
-    RichTextBox1->hide();
     Timer1 = new QTimer(w);
     Timer1->setInterval(350);
+}
+
+RichTextBox& frmMain::HiddenReader() {
+    // Made at its first use: showing the window does not need it.
+    if (!RichTextBox1) {
+        RichTextBox1 = new RichTextBox(Window());
+        PlaceTwips(RichTextBox1, 7200, 120, 855, 495);
+        RichTextBox1->setPlainText(QStringLiteral("RichTextBox1"));
+        RichTextBox1->hide();
+    }
+    return *RichTextBox1;
 }
 
 void frmMain::SetTabOrder() {

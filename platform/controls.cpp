@@ -14,12 +14,13 @@
 #include <limits>
 
 #include "platform/fonts.h"
+#include "platform/image_list.h"
 
 namespace velmora {
 
 QCursor HandCursor() {
     static const QCursor cursor = [] {
-        QPixmap p(QStringLiteral(":/art/hand.png"));
+        const QPixmap p = QPixmap::fromImage(RawPicture(QStringLiteral(":/art/hand.rgba"), 32, 32));
         if (p.isNull()) return QCursor(Qt::PointingHandCursor);
         return QCursor(p, 9, 1);
     }();

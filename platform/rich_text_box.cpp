@@ -4,13 +4,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPalette>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "platform/print_job.h"
+#include "platform/printing.h"
 #include "platform/rtf_reader.h"
 
 namespace velmora {
@@ -74,8 +73,7 @@ void RichTextBox::SetBackColor(const QColor& color) {
 }
 
 bool RichTextBox::Print(QPrinter* printer) {
-    if (!printer) return false;
-    return PrintDocument(*printer, [this](QPrinter& pages) { print(&pages); });
+    return printer && PrintTextEdit(*printer, *this);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {

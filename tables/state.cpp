@@ -49,9 +49,9 @@ std::string DegSign;
 std::string StartSwitch;
 std::string CompanyName;
 
-std::array<std::array<std::string, 2>, kMaxSavedNames + 1> SavedName;
-std::array<std::string, kMaxSavedNames + 1> SavedBirthDate;
-std::array<std::string, kMaxSavedNames + 1> SavedBirthTime;
+SavedRows<std::array<std::string, 2>> SavedName;
+SavedRows<std::string> SavedBirthDate;
+SavedRows<std::string> SavedBirthTime;
 std::array<std::uint8_t, kMaxSavedNames + 1> SavedZoneCode{};
 std::array<std::uint8_t, kMaxSavedNames + 1> SavedLmtCode{};
 std::array<std::uint8_t, kMaxSavedNames + 1> SavedLatitudeCode{};
