@@ -1,7 +1,6 @@
 // The main window: names and birth data in, the whole reading out.
 #pragma once
 
-#include <QComboBox>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -26,7 +25,7 @@ struct frmMainControls {
     Label* Label2 = nullptr;
     Label* Label18 = nullptr;
     TextBox* Text2 = nullptr;     // day
-    QComboBox* Combo1 = nullptr;    // month
+    DropDownList* Combo1 = nullptr;  // month
     TextBox* Text4 = nullptr;     // year
     Label* Label20 = nullptr;
     TextBox* Text12 = nullptr;    // time
@@ -117,7 +116,7 @@ struct frmMainControls {
     Button* Command2 = nullptr;   // Clear
     Button* Command4 = nullptr;   // Times (hidden)
     Button* Command3 = nullptr;   // TEST (hidden)
-    RichTextBox* RichTextBox1 = nullptr;  // hidden reader of the summary's documents
+    RichTextBox* RichTextBox1 = nullptr;  // hidden reader of the summary's documents, made at first use
     QTimer* Timer1 = nullptr;
 };
 
@@ -217,11 +216,15 @@ private:
     void WireHandlers();
     void WireDefinitionCaptions();
     void SetTabOrder();
+    // RichTextBox1, made when the summary report first needs it.
+    RichTextBox& HiddenReader();
     void ShowSummaryReport();
     void SaveNameRecord();
 
     struct Lists;
     std::unique_ptr<Lists> lists_;
+    // A calculation is under way: the focus moves it makes are part of it.
+    bool calculating_ = false;
 };
 
 frmMain& MainForm();

@@ -41,6 +41,8 @@ void frmMain::Combo1_Change() {
 }
 
 void frmMain::RunCalculation() {
+    const bool outer = !calculating_;
+    calculating_ = true;
     Timer1->stop();
     Label32->SetForeColor(0x80FF80);
     Text1->setFocus();
@@ -67,6 +69,7 @@ void frmMain::RunCalculation() {
         }
     }
     AscSign = 0;
+    if (outer) calculating_ = false;
 }
 
 void frmMain::WireHandlers() {

@@ -40,7 +40,9 @@ void frmMain::Text12_KeyPress() {
 
 void frmMain::Text12_LostFocus() {
     if (Label31->Caption().isEmpty() || !Text12->text().isEmpty()) return;
-    RunCalculation();
+    // A calculation that moved the focus out of the box is the recalculation:
+    // a second one inside it would repeat its messages.
+    if (!calculating_) RunCalculation();
     Label31->SetCaption(QString());
     Label29->SetCaption(QString());
     Label4->SetCaption(QString());

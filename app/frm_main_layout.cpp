@@ -80,10 +80,16 @@ MultiText* ResultText(QWidget* parent, int l, int t, int w, int h, std::uint32_t
     return box;
 }
 
-Button* MakeButton(QWidget* parent, const QString& caption, int l, int t, int w, int h,
-                     std::uint32_t back = 0xC0C0C0) {
+Button* MakeButton(QWidget* parent, const QString& caption, int l, int t, int w, int h) {
     auto* b = new Button(parent, caption);
     PlaceTwips(b, l, t, w, h);
+    return b;
+}
+
+// A button drawn in its background colour.
+Button* MakeGraphicalButton(QWidget* parent, const QString& caption, int l, int t, int w, int h,
+                            std::uint32_t back) {
+    Button* b = MakeButton(parent, caption, l, t, w, h);
     b->SetBackColor(back);
     return b;
 }
@@ -145,7 +151,7 @@ QWidget* frmMain::CreateWindow() {
     pal.setColor(QPalette::Window, BgrColor(0xC000C0));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
-    w->setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+    w->setWindowIcon(ProgramIcon());
 
     // Shapes and lines lie beneath the labels that stand on them.
     BuildResultsPanel(w);
@@ -162,14 +168,19 @@ QWidget* frmMain::CreateWindow() {
 }
 
 void frmMain::BuildInputBand(QWidget* w) {
-    Command9 = MakeButton(w, QStringLiteral("?"), 0, 0, 255, 255, 0xFF00FF);
+    Command9 = MakeGraphicalButton(w, QStringLiteral("?"), 0, 0, 255, 255, 0xFF00FF);
+    Command9->setFont(LayoutFont("MS Sans Serif", 8.25, true));
     Command9->setToolTip(QStringLiteral("Help & About..."));
     Label1 = MakeLabel(w, QStringLiteral("NAMES or NUMBERS:"), 360, 240, 2535, 255,
                        LayoutFont("MS Sans Serif", 9.75, true), 0xE0E0E0);
     Text1 = MakeTextBox(w, 360, 600, 2775, 375, LayoutFont("Tahoma", 9.75, true), 0xC00000, 0xC0FFFF);
-    Command6 = MakeButton(w, QStringLiteral("Select"), 360, 1035, 1320, 310, 0xFF80FF);
-    Command7 = MakeButton(w, QStringLiteral("Save"), 1800, 1035, 1320, 310, 0xFF80FF);
-    Command10 = MakeButton(w, QStringLiteral("Summary"), 360, 1560, 1320, 325, 0xC0C0C0);
+    Command6 = MakeGraphicalButton(w, QStringLiteral("Select"), 360, 1035, 1320, 310, 0xFF80FF);
+    Command7 = MakeGraphicalButton(w, QStringLiteral("Save"), 1800, 1035, 1320, 310, 0xFF80FF);
+    // Save calculates before it saves, and the calculation puts the focus in the
+    // names box itself; were the click to take the focus first, leaving an
+    // erased time box would calculate a second time.
+    Command7->SetFocusOnClick(false);
+    Command10 = MakeGraphicalButton(w, QStringLiteral("Summary"), 360, 1560, 1320, 325, 0xC0C0C0);
     Command10->setEnabled(false);
 
     Label2 = MakeLabel(w, QStringLiteral("BIRTH DETAILS:"), 5280, 240, 2535, 255,
@@ -179,17 +190,10 @@ void frmMain::BuildInputBand(QWidget* w) {
     const QFont dateFont = LayoutFont("Tahoma", 9.75, true);
     Text2 = MakeTextBox(w, 5280, 600, 415, 355, dateFont, 0x8000, 0xC0FFFF, QStringLiteral("Day"));
     Text2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Combo1 = new QComboBox(w);
+    Combo1 = new DropDownList(w);
     PlaceTwips(Combo1, 5700, 600, 1520, 360);
     Combo1->setFont(dateFont);
-    {
-        QPalette pal = Combo1->palette();
-        pal.setColor(QPalette::ButtonText, BgrColor(0x8000));
-        pal.setColor(QPalette::Text, BgrColor(0x8000));
-        pal.setColor(QPalette::Button, BgrColor(0xC0FFFF));
-        pal.setColor(QPalette::Base, BgrColor(0xC0FFFF));
-        Combo1->setPalette(pal);
-    }
+    Combo1->SetColors(0x8000, 0xC0FFFF);
     Text4 = MakeTextBox(w, 7200, 600, 645, 355, dateFont, 0x8000, 0xC0FFFF, QStringLiteral("Year"));
     Text4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -248,6 +252,7 @@ void frmMain::BuildResultsPanel(QWidget* w) {
 
     const QFont title = LayoutFont("Times New Roman", 15.75, true, true);
     Label41 = MakeLabel(w, QStringLiteral("~"), 600, 2310, 7335, 375, title, 0x000000, Qt::AlignHCenter);
+    Label41->setAttribute(Qt::WA_TransparentForMouseEvents);  // a shadow only
     Label3 = MakeLabel(w, QStringLiteral("~"), 550, 2250, 7335, 375, title, 0x81DCEF, Qt::AlignHCenter);
 
     Label38 = PanelCaption(w, QStringLiteral("Primary Modality:"), 360, 2700, 1935, 255);
@@ -261,8 +266,11 @@ void frmMain::BuildResultsPanel(QWidget* w) {
     Label24 = PanelCaption(w, QStringLiteral("Sun Sign Modality:"), 360, 3375, 1935, 255);
     Label26 = PanelValue(w, 2400, 3375, 1095, 255, 0xC0FFFF);
     Label30 = PanelCaption(w, QStringLiteral("Ascendant Sign Modality:"), 3600, 3375, 2535, 255);
-    Label29 = PanelValue(w, 6240, 3375, 1095, 255, 0xFFC0FF);
+    // Label7 holds nothing and lies almost wholly on the Ascendant's modality:
+    // beneath it, and deaf to the mouse, it keeps from that value's clicks.
     Label7 = PanelValue(w, 6240, 3360, 1095, 255, 0xFFFFFF);
+    Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label29 = PanelValue(w, 6240, 3375, 1095, 255, 0xFFC0FF);
     Label22 = PanelCaption(w, QStringLiteral("Sun Sign Element:"), 360, 3735, 1935, 255);
     Label27 = PanelValue(w, 2400, 3735, 1095, 255, 0xC0FFFF);
     Label28 = PanelCaption(w, QStringLiteral("Ascendant Sign Element:"), 3600, 3735, 2535, 255);
@@ -330,12 +338,15 @@ void frmMain::BuildSunSignColumn(QWidget* w) {
     Picture1->setToolTip(QStringLiteral("Sun Sign"));
     Picture1->setCursor(HandCursor());
     Picture1->setFocusPolicy(Qt::StrongFocus);
-    Label25 = MakeLabel(frame, QString(), 120, 1710, 1455, 375, LayoutFont("Tahoma", 8.25, true),
+    Image3 = new Picture(frame);
+    PlaceTwips(Image3, 315, 2010, 1080, 1080);
+    // The period's name comes after the small sign picture, so that the picture
+    // never hides its second line, and is one pixel taller than its 375 twips:
+    // two lines of its font take 26 pixels.
+    Label25 = MakeLabel(frame, QString(), 120, 1710, 1455, 390, LayoutFont("Tahoma", 8.25, true),
                         0xC0FFFF, Qt::AlignHCenter);
     Label25->setToolTip(QStringLiteral("Sun Sign type"));
     Label25->setCursor(HandCursor());
-    Image3 = new Picture(frame);
-    PlaceTwips(Image3, 315, 2010, 1080, 1080);
     Label15 = MakeLabel(frame, QString(), 600, 3100, 495, 255, LayoutFont("Tahoma", 12.75, true),
                         0xFF00, Qt::AlignHCenter);
     Image1 = new Picture(frame);
@@ -344,26 +355,37 @@ void frmMain::BuildSunSignColumn(QWidget* w) {
     Image1->setCursor(HandCursor());
     Label10 = MakeLabel(frame, QString(), 260, 4720, 1215, 255, LayoutFont("Tahoma", 9.75, true),
                         0xC0FFFF, Qt::AlignHCenter);
+    // The ruler's name overlaps the foot of its picture, which takes the clicks there.
+    Label10->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image2 = new Picture(frame);
     PlaceTwips(Image2, 320, 4980, 1080, 1080);
 }
 
 void frmMain::BuildButtons(QWidget* w) {
-    Command8 = MakeButton(w, QStringLiteral("Planet Signs"), 8160, 6360, 1695, 255, 0xC0C0C0);
+    Command8 = MakeGraphicalButton(w, QStringLiteral("Planet Signs"), 8160, 6360, 1695, 255, 0xC0C0C0);
     Command8->setEnabled(false);
-    Command1 = MakeButton(w, QStringLiteral("Calculate"), 8160, 6720, 1695, 375, 0xFFC0C0);
+    Command1 = MakeGraphicalButton(w, QStringLiteral("Calculate"), 8160, 6720, 1695, 375, 0xFFC0C0);
     Command1->setFont(LayoutFont("MS Sans Serif", 8.25, true));
-    Command2 = MakeButton(w, QStringLiteral("Clear"), 8160, 7110, 1695, 285, 0xFFC0C0);
+    // As "Save": the calculation moves the focus itself.
+    Command1->SetFocusOnClick(false);
+    Command2 = MakeGraphicalButton(w, QStringLiteral("Clear"), 8160, 7110, 1695, 285, 0xFFC0C0);
     Command4 = MakeButton(w, QStringLiteral("Times"), 0, 1680, 615, 375);
     Command4->hide();
     Command3 = MakeButton(w, QStringLiteral("TEST"), 0, 2280, 615, 375);
     Command3->hide();
-    RichTextBox1 = new RichTextBox(w);
-    PlaceTwips(RichTextBox1, 7200, 120, 855, 495);
-    RichTextBox1->setPlainText(QStringLiteral("RichTextBox1"));
-    RichTextBox1->hide();
     Timer1 = new QTimer(w);
     Timer1->setInterval(350);
+}
+
+RichTextBox& frmMain::HiddenReader() {
+    // Made at its first use: showing the window does not need it.
+    if (!RichTextBox1) {
+        RichTextBox1 = new RichTextBox(Window());
+        PlaceTwips(RichTextBox1, 7200, 120, 855, 495);
+        RichTextBox1->setPlainText(QStringLiteral("RichTextBox1"));
+        RichTextBox1->hide();
+    }
+    return *RichTextBox1;
 }
 
 void frmMain::SetTabOrder() {

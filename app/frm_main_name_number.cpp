@@ -1,5 +1,4 @@
 // The name number of the names box.
-#include <algorithm>
 
 #include "app/frm_main.h"
 #include "calc/numerology.h"
@@ -8,14 +7,6 @@
 #include "tables/state.h"
 
 namespace velmora {
-namespace {
-
-// Name totals are signed 16-bit; a longer name saturates rather than wraps.
-std::int16_t Saturate(std::int32_t v) {
-    return static_cast<std::int16_t>(std::min<std::int32_t>(v, 32767));
-}
-
-}  // namespace
 
 std::string frmMain::FoldAccentedLetters(const std::string& text) {
     std::string out = text;
@@ -55,20 +46,21 @@ void frmMain::ShowNameNumber() {
     if (TrimBlanks(ToAnsi(Text1->text())).empty()) return;
     SplitNameWords();
     NameSumCount = 0;
-    std::int32_t total = 0;
-    for (int i = 1; i <= NameWordCount; ++i) total += CalcNameNumber(NameWords[i]);
-    if (total < 10) {
-        total = 0;
-        for (int i = 1; i <= NameWordCount; ++i) total += NameSums[i];
+    // The raw sums of a long word pass 16 bits; the total is kept as wide.
+    std::int64_t s = 0;
+    for (int i = 1; i <= NameWordCount; ++i) s += CalcNameNumber(NameWords[i]);
+    if (s < 10) {
+        s = 0;
+        for (int i = 1; i <= NameWordCount; ++i) s += NameSums[i];
     }
-    std::int16_t s = Saturate(total);
     bool wroteDigitSum = false;
     if (s > 52) {
         Text5->setText(QString::number(SumDigits(s)));
         wroteDigitSum = SumDigits(s) >= 10;
         s = ReduceNumber(s);
     }
-    NameCompound = s > 9 ? s : 0;
+    // From here s is at most 52.
+    NameCompound = static_cast<std::int16_t>(s > 9 ? s : 0);
     NameRoot = ReduceNumber(s);
     Text3->setText(QString::number(NameRoot));
     if (NameCompound != 0) Text5->setText(QString::number(NameCompound));

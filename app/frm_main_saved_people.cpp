@@ -13,6 +13,7 @@
 #include "platform/settings_store.h"
 #include "tables/state.h"
 #include "windows/frm_select_name.h"
+#include "windows/saved_names.h"
 
 namespace velmora {
 namespace {
@@ -31,7 +32,16 @@ QString ChosenLatitudeCaption(std::int16_t latitude) {
 void frmMain::Command7_Click() {
     RunCalculation();
     if (!Text1->text().isEmpty() && InputValid) {
-        CurrentName = ToAnsi(Text1->text());
+        // A name that could not come back as typed is not saved: it could
+        // take the place of another person.
+        const std::string name = SavedNameBytes(Text1->text());
+        if (SavedNameText(name) != Text1->text()) {
+            MsgBox(QStringLiteral("This name cannot be saved: it holds a character that cannot be stored."),
+                   MsgIcon::Exclamation);
+            Text1->setFocus();
+            return;
+        }
+        CurrentName = name;
         CurrentBirthDate = TwoDigits(BirthDay) + "/" + TwoDigits(BirthMonth) + "/" +
                            TwoDigits(BirthYear / 100) + TwoDigits(BirthYear % 100);
         // The record has five characters for the time. Blanks around a typed
@@ -61,8 +71,7 @@ void frmMain::SaveNameRecord() {
     record.push_back(static_cast<char>(CurrentLatitude + 90));
     if (!SettingsStore::User().SaveSetting(kAppName, "Names", CurrentName, record)) {
         // The store is left as it is; the user must not believe the person kept.
-        MsgBox(QStringLiteral("The settings store could not be written: the person was not saved."),
-               MsgIcon::Critical);
+        MsgBox(QStringLiteral("The person was not saved: %1.").arg(StoreWriteProblem()), MsgIcon::Critical);
         return;
     }
     ++SavedNameCount;
@@ -76,7 +85,7 @@ void frmMain::Command6_Click() {
     if (!list.OK) return;
     Command2_Click();
     // Date fields first: their change handlers reset the latitude.
-    Text1->setText(FromAnsi(CurrentName));
+    Text1->setText(SavedNameText(CurrentName));
     Text2->setText(FromAnsi(CurrentBirthDate.substr(0, 2)));
     const double month =
         CurrentBirthDate.size() > 3 ? RoundHalfEven(ReadNumberValue(CurrentBirthDate.substr(3, 2))) : 0;

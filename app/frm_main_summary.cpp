@@ -99,7 +99,8 @@ void frmMain::ShowSummaryReport() {
     // reported and its section keeps its heading over an empty text: the box
     // still holds an earlier document, which would read as this one's.
     auto document = [this](const QString& fileName) {
-        if (RichTextBox1->LoadFile(DocumentPath(fileName))) return RichTextBox1->Text();
+        RichTextBox& reader = HiddenReader();
+        if (reader.LoadFile(DocumentPath(fileName))) return reader.Text();
         MsgBox(QStringLiteral("An error occurred whilst opening a file"), MsgIcon::Critical);
         return QString();
     };

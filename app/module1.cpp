@@ -30,10 +30,18 @@ bool Main(const std::string& argumentLine) {
     SetHelpFile(HelpFile);
 
     static InstanceLock instance;
-    if (!instance.Acquire()) {
-        MsgBox(QStringLiteral("Velmora is already running."), MsgIcon::Exclamation,
-               QStringLiteral("Application instance"));
-        return false;
+    switch (instance.Acquire()) {
+        case InstanceLock::Result::Taken: break;
+        case InstanceLock::Result::HeldByAnother:
+            MsgBox(QStringLiteral("Velmora is already running."), MsgIcon::Exclamation,
+                   QStringLiteral("Application instance"));
+            return false;
+        case InstanceLock::Result::Failed:
+            // Refusing to start over a lock that no one holds would keep the
+            // user from their saved people; two copies at once are safe, as
+            // every save is a transaction of its own.
+            MsgBox(instance.Problem(), MsgIcon::Exclamation, QStringLiteral("Application instance"));
+            break;
     }
 
     StartSwitch = StartSwitchOf(argumentLine);

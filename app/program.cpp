@@ -11,7 +11,8 @@ namespace velmora {
 int RunVelmora(int argc, char** argv, const std::function<void()>& afterStart) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // No display name: the toolkit would append it to every window's title,
+    // and each window's caption is to show exactly as it is set.
     InstallPlatformLook();
 
     // The argument line as one text, as typed after the program's name.

@@ -61,10 +61,11 @@ void FillStore(int count) {
     sqlite3_close(db);
 }
 
-// Points the user's store at a folder holding `count` people.
-void UseStoreOf(int count) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> stores;
-    auto& dir = stores[count];
+// Points the user's store at a folder holding `count` people; a store that
+// the benchmark writes to has a folder of its own (`written`).
+void UseStoreOf(int count, bool written = false) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<QTemporaryDir>> stores;
+    auto& dir = stores[{count, written}];
     const bool fresh = !dir;
     if (fresh) dir = std::make_unique<QTemporaryDir>();
     qputenv("XDG_CONFIG_HOME", dir->path().toUtf8());
@@ -79,6 +80,23 @@ void BM_LoadSavedNames(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadSavedNames)->Arg(1125)->Arg(2250)->Arg(4500)->Arg(9000)->Complexity()
     ->Unit(benchmark::kMillisecond);
+
+// One "Save" of a new person into a store of 8999 others: the write
+// transaction with its syncs to disk. The person is deleted again, untimed,
+// so that every round saves into the same store.
+void BM_SaveNewPerson(benchmark::State& state) {
+    UseStoreOf(8999, true);
+    velmora::SettingsStore& store = velmora::SettingsStore::User();
+    const std::string record = "05/06/1975 9:30  \x0E\x03\x38";
+    for (auto _ : state) {
+        if (!store.SaveSetting(velmora::kAppName, "Names", "Newly saved", record))
+            state.SkipWithError("not saved");
+        state.PauseTiming();
+        store.DeleteSetting(velmora::kAppName, "Names", "Newly saved");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveNewPerson)->Unit(benchmark::kMillisecond);
 
 // What the user waits for after "Select": the window loads (store read,
 // sort, fill), shows and paints; then it closes again.

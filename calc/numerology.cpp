@@ -9,32 +9,30 @@
 namespace velmora {
 namespace {
 
-// The largest raw sum a word may record: the slots of NameSums are 16-bit.
-constexpr std::int32_t kMaxRawSum = 32767;
-
-std::uint8_t DigitPass(std::int16_t v) {
+// A pass over a number of up to 19 digits sums to at most 171.
+std::uint8_t DigitPass(std::int64_t v) {
     const std::string text = DecimalText(v);
     if (text.size() < 2) return static_cast<std::uint8_t>(v);
-    std::int16_t sum = 0;
+    int sum = 0;
     for (char c : text) {
         // A minus sign counts nothing.
-        if (c >= '0' && c <= '9') sum = static_cast<std::int16_t>(sum + (c - '0'));
+        if (c >= '0' && c <= '9') sum += c - '0';
     }
     return static_cast<std::uint8_t>(sum);
 }
 
-bool HasOneDigit(std::int16_t v) { return DecimalText(v).size() < 2; }
+bool HasOneDigit(std::int64_t v) { return DecimalText(v).size() < 2; }
 
-bool IsMaster(std::int16_t v) { return v == 22 || v == 11; }
+bool IsMaster(std::int64_t v) { return v == 22 || v == 11; }
 
 }  // namespace
 
-std::uint8_t SumDigits(std::int16_t Number) { return DigitPass(Number); }
+std::uint8_t SumDigits(std::int64_t Number) { return DigitPass(Number); }
 
-std::uint8_t ReduceNumber(std::int16_t Number) { return DigitPass(DigitPass(Number)); }
+std::uint8_t ReduceNumber(std::int64_t Number) { return DigitPass(DigitPass(Number)); }
 
-std::uint8_t ReduceNumberKeepMaster(std::int16_t Number) {
-    std::int16_t r = Number;
+std::uint8_t ReduceNumberKeepMaster(std::int64_t Number) {
+    std::int64_t r = Number;
     if (!(HasOneDigit(Number) || IsMaster(Number))) r = DigitPass(Number);
     // The master test looks at the argument, so an 11 or 22 made by the first
     // pass is still reduced.
@@ -47,19 +45,16 @@ std::uint8_t CalcNameNumber(const std::string& Word) {
     s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
 
     // The names box has no length limit, so a word of some thousands of letters
-    // would leave the 16-bit range. The sum runs in 32 bits and stops growing at
-    // 32767: the recorded raw sum and its reduction then stay within range.
-    std::int32_t sum = 0;
+    // passes the 16-bit range; 64 bits hold the true sum of any text.
+    std::int64_t raw = 0;
     for (char ch : s) {
         const int k = static_cast<unsigned char>(ch);
         if (k < 65) {
-            if (k >= '0' && k <= '9') sum += k - '0';
+            if (k >= '0' && k <= '9') raw += k - '0';
         } else if (k <= 90) {
-            sum += LetterValues[k - 64];
+            raw += LetterValues[k - 64];
         }
-        sum = std::min(sum, kMaxRawSum);
     }
-    const auto raw = static_cast<std::int16_t>(sum);
 
     // The caller values at most kMaxNameWords words per name; a word beyond
     // that is still valued but no longer recorded, so the table never overflows.

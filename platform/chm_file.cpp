@@ -5,8 +5,34 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/lazy_library.h"
+
 namespace velmora {
 namespace {
+
+// chmlib is opened when the help is first asked for; only its header's
+// declarations are compiled in.
+struct ChmLib {
+    decltype(&chm_open) open = nullptr;
+    decltype(&chm_close) close = nullptr;
+    decltype(&chm_resolve_object) resolve_object = nullptr;
+    decltype(&chm_retrieve_object) retrieve_object = nullptr;
+};
+
+// Null, with the reason in error, when chmlib cannot be loaded.
+const ChmLib* LoadChmLib(QString* error = nullptr) {
+    static LazyLibrary library(QStringLiteral("libchm.so.1"));
+    static ChmLib chm;
+    static const bool loaded = library.Load() && library.Resolve(chm.open, "chm_open") &&
+                               library.Resolve(chm.close, "chm_close") &&
+                               library.Resolve(chm.resolve_object, "chm_resolve_object") &&
+                               library.Resolve(chm.retrieve_object, "chm_retrieve_object");
+    if (!loaded && error) *error = library.Error();
+    return loaded ? &chm : nullptr;
+}
+
+// For a file that is open, which means that chmlib was loaded.
+const ChmLib& Chm() { return *LoadChmLib(); }
 
 // No page or picture of ours comes near this; a larger claim is a damaged file.
 constexpr std::uint64_t kMaxObjectSize = 32u * 1024 * 1024;
@@ -35,9 +61,12 @@ ChmFile::~ChmFile() { Close(); }
 
 bool ChmFile::Open(const QString& path) {
     Close();
+    error_.clear();
     // chmlib reads whatever it is given; only ordinary files are offered to it.
     if (!QFileInfo(path).isFile()) return false;
-    file_ = chm_open(QFile::encodeName(path).constData());
+    const ChmLib* chm = LoadChmLib(&error_);
+    if (!chm) return false;
+    file_ = chm->open(QFile::encodeName(path).constData());
     if (!file_) return false;
     path_ = path;
     ReadSystemEntries();
@@ -46,7 +75,7 @@ bool ChmFile::Open(const QString& path) {
 }
 
 void ChmFile::Close() {
-    if (file_) chm_close(file_);
+    if (file_) Chm().close(file_);
     file_ = nullptr;
     path_.clear();
     topics_.clear();
@@ -58,12 +87,12 @@ std::optional<QByteArray> ChmFile::Read(const QString& innerPath) const {
     if (!file_) return std::nullopt;
     chmUnitInfo unit{};
     const QByteArray name = innerPath.toUtf8();
-    if (chm_resolve_object(file_, name.constData(), &unit) != CHM_RESOLVE_SUCCESS)
+    if (Chm().resolve_object(file_, name.constData(), &unit) != CHM_RESOLVE_SUCCESS)
         return std::nullopt;
     if (unit.length > kMaxObjectSize) return std::nullopt;
     QByteArray data(qsizetype(unit.length), Qt::Uninitialized);
     if (unit.length == 0) return data;
-    LONGINT64 got = chm_retrieve_object(file_, &unit,
+    LONGINT64 got = Chm().retrieve_object(file_, &unit,
                                         reinterpret_cast<unsigned char*>(data.data()), 0,
                                         LONGINT64(unit.length));
     if (got <= 0) return std::nullopt;
@@ -74,7 +103,7 @@ std::optional<QByteArray> ChmFile::Read(const QString& innerPath) const {
 bool ChmFile::Contains(const QString& innerPath) const {
     if (!file_) return false;
     chmUnitInfo unit{};
-    return chm_resolve_object(file_, innerPath.toUtf8().constData(), &unit) ==
+    return Chm().resolve_object(file_, innerPath.toUtf8().constData(), &unit) ==
            CHM_RESOLVE_SUCCESS;
 }
 

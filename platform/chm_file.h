@@ -19,8 +19,10 @@ public:
     ChmFile(const ChmFile&) = delete;
     ChmFile& operator=(const ChmFile&) = delete;
 
-    // False when the file is missing or is not a compiled help file.
+    // False when the file is missing or is not a compiled help file, or when
+    // the reader of such files cannot be loaded (Error() says why).
     bool Open(const QString& path);
+    const QString& Error() const { return error_; }
     void Close();
     bool IsOpen() const { return file_ != nullptr; }
     const QString& Path() const { return path_; }
@@ -45,6 +47,7 @@ private:
     std::map<std::uint32_t, QString> topics_;
     QString defaultPage_;
     QString title_;
+    QString error_;
 };
 
 }  // namespace velmora

@@ -1,20 +1,26 @@
 #include "platform/controls.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyleOptionSlider>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
 #include <cmath>
+#include <limits>
 
 #include "platform/fonts.h"
+#include "platform/image_list.h"
 
 namespace velmora {
 
 QCursor HandCursor() {
     static const QCursor cursor = [] {
-        QPixmap p(QStringLiteral(":/art/hand.png"));
+        const QPixmap p = QPixmap::fromImage(RawPicture(QStringLiteral(":/art/hand.rgba"), 32, 32));
         if (p.isNull()) return QCursor(Qt::PointingHandCursor);
         return QCursor(p, 9, 1);
     }();
@@ -37,6 +43,37 @@ void SetTextColors(QWidget* w, std::uint32_t fore, std::uint32_t back) {
 }
 
 bool Inside(QWidget* w, QMouseEvent* e) { return w->rect().contains(e->position().toPoint()); }
+
+// The edges of the 3D look: light from the top left.
+const QColor kHighlight(255, 255, 255);
+const QColor kFace(212, 208, 200);
+const QColor kShadow(128, 128, 128);
+const QColor kDarkShadow(64, 64, 64);
+const QColor kBlack(0, 0, 0);
+
+// One-pixel edges: `topLeft` on the top and left, `bottomRight` on the others.
+void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    p.setPen(topLeft);
+    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    p.setPen(bottomRight);
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+}
+
+// A raised button face (pushed: sunken) with its two edges.
+void DrawRaised(QPainter& p, const QRect& r, bool pushed) {
+    if (pushed) {
+        DrawEdge(p, r, kBlack, kBlack);
+        DrawEdge(p, r.adjusted(1, 1, -1, -1), kShadow, kShadow);
+    } else {
+        DrawEdge(p, r, kHighlight, kBlack);
+        DrawEdge(p, r.adjusted(1, 1, -1, -1), kFace, kShadow);
+    }
+}
+
+// The text box that had the focus when its window was deactivated.
+constexpr const char* kFocusAtDeactivation = "velmoraFocusAtDeactivation";
 
 }  // namespace
 
@@ -103,7 +140,11 @@ Label* MakeLabel(QWidget* parent, const QString& caption, int l, int t, int w, i
 
 // ---- TextBox
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { setFont(DefaultLayoutFont()); }
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setFont(DefaultLayoutFont());
+    // The boxes take text of any length (a line edit's own limit is 32767).
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 void TextBox::SetColors(std::uint32_t fore, std::uint32_t back) {
     SetTextColors(this, fore, back);
@@ -121,11 +162,23 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    QWidget* w = window();
+    const bool hadIt = w->property(kFocusAtDeactivation).value<void*>() == this;
+    w->setProperty(kFocusAtDeactivation, QVariant());
+    if (e->reason() == Qt::PopupFocusReason) return;
+    // Back from another window: a move only if the program put the focus
+    // here meanwhile.
+    if (e->reason() == Qt::ActiveWindowFocusReason && hadIt) return;
     emit gotFocus();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
+    if (e->reason() == Qt::ActiveWindowFocusReason) {
+        window()->setProperty(kFocusAtDeactivation, QVariant::fromValue(static_cast<void*>(this)));
+        return;
+    }
+    if (e->reason() == Qt::PopupFocusReason) return;
     emit lostFocus();
 }
 
@@ -145,7 +198,8 @@ MultiText::MultiText(QWidget* parent) : QLabel(parent) {
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
-    setMargin(1);
+    // A pixel at the sides only: the foods take every line of their box.
+    setContentsMargins(1, 0, 1, 0);
     setFont(DefaultLayoutFont());
 }
 
@@ -158,14 +212,150 @@ void MultiText::SetColors(std::uint32_t fore, std::uint32_t back) {
 Button::Button(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
     setFont(DefaultLayoutFont());
     setAutoDefault(false);
-    SetBackColor(back_);
+    // The press leaves the focus where it is; the release takes it.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* e) {
+    const bool hit = e->button() == Qt::LeftButton && isDown() && hitButton(e->position().toPoint());
+    if (focusOnClick_ && hit) {
+        const QPointer<Button> self(this);
+        setFocus(Qt::MouseFocusReason);
+        if (!self) return;
+        // A window that the focus move brought up (a message) took the press
+        // away; the user's click still stands.
+        if (!isDown()) {
+            click();
+            return;
+        }
+    }
+    QPushButton::mouseReleaseEvent(e);
 }
 
 void Button::SetBackColor(std::uint32_t bgr) {
     back_ = bgr;
+    graphical_ = true;
     QPalette pal = palette();
     pal.setColor(QPalette::Button, BgrColor(bgr));
     setPalette(pal);
+    update();
+}
+
+void Button::paintEvent(QPaintEvent* e) {
+    if (!graphical_) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const QRect r = rect();
+    const bool pushed = isDown() || isChecked();
+    p.fillRect(r, BgrColor(back_));
+    DrawRaised(p, r, pushed);
+    // A pushed face shows its caption one pixel down and to the right.
+    const QRect inner = r.adjusted(2, 2, -2, -2).translated(pushed ? QPoint(1, 1) : QPoint());
+    p.setFont(font());
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (isEnabled()) {
+        p.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+        p.drawText(inner, flags, text());
+    } else {
+        // Disabled captions are engraved: a light copy below a grey one.
+        p.setPen(kHighlight);
+        p.drawText(inner.translated(1, 1), flags, text());
+        p.setPen(kShadow);
+        p.drawText(inner, flags, text());
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(kBlack, 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+// ---- DropDownList
+
+namespace {
+
+constexpr int kArrowWidth = 16;
+
+// The list drops below the field, eight entries high, rather than opening as
+// a menu over it.
+class DropDownStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    auto* style = new DropDownStyle;
+    style->setParent(this);
+    setStyle(style);
+    setMaxVisibleItems(8);
+    // A plain list, not the style's menu look, so that it shows the colours.
+    setItemDelegate(new QStyledItemDelegate(this));
+}
+
+void DropDownList::SetColors(std::uint32_t fore, std::uint32_t back) {
+    QPalette pal = palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        pal.setColor(role, BgrColor(fore));
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        pal.setColor(role, BgrColor(back));
+    setPalette(pal);
+    view()->setPalette(pal);
+    if (QWidget* frame = view()->parentWidget()) {
+        frame->setPalette(pal);
+        frame->setAutoFillBackground(true);
+    }
+}
+
+QRect DropDownList::ArrowRect() const {
+    const QRect inner = rect().adjusted(2, 2, -2, -2);
+    return QRect(inner.right() - kArrowWidth + 1, inner.top(), kArrowWidth, inner.height());
+}
+
+QRect DropDownList::FieldRect() const {
+    const QRect inner = rect().adjusted(2, 2, -2, -2);
+    return inner.adjusted(0, 0, -kArrowWidth, 0);
+}
+
+void DropDownList::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    // A sunken field.
+    DrawEdge(p, r, kShadow, kHighlight);
+    DrawEdge(p, r.adjusted(1, 1, -1, -1), kDarkShadow, kFace);
+    const QRect field = FieldRect();
+    p.fillRect(field, palette().color(QPalette::Base));
+
+    const QRect arrow = ArrowRect();
+    p.fillRect(arrow, kFace);
+    DrawRaised(p, arrow, isEnabled() && QComboBox::view()->isVisible());
+    const QPointF c = QRectF(arrow).center();
+    QPolygonF tri;
+    tri << QPointF(c.x() - 3.5, c.y() - 1.5) << QPointF(c.x() + 3.5, c.y() - 1.5)
+        << QPointF(c.x(), c.y() + 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? kBlack : kShadow);
+    p.drawPolygon(tri);
+
+    const QString caption = currentText();
+    if (caption.isEmpty() && !hasFocus()) return;
+    QRect textRect = field.adjusted(1, 1, -1, -1);
+    p.setFont(font());
+    QColor pen = palette().color(QPalette::Text);
+    if (hasFocus()) {
+        // The chosen entry shows selected while the list has the focus.
+        p.fillRect(textRect, palette().color(QPalette::Active, QPalette::Highlight));
+        pen = palette().color(QPalette::Active, QPalette::HighlightedText);
+    }
+    p.setPen(pen);
+    p.drawText(textRect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 
 // ---- Shape and Line
@@ -237,7 +427,9 @@ void Picture::mouseReleaseEvent(QMouseEvent* e) {
 
 Spinner::Spinner(QWidget* parent) : QAbstractSlider(parent) {
     setOrientation(Qt::Vertical);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
+    // A page is one step: the spinners move an hour at a time.
+    setPageStep(1);
 }
 
 void Spinner::paintEvent(QPaintEvent*) {
@@ -274,7 +466,6 @@ void Spinner::paintEvent(QPaintEvent*) {
 void Spinner::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     pressedHalf_ = e->position().y() < height() / 2.0 ? -1 : 1;
-    setFocus(Qt::MouseFocusReason);
     update();
     setValue(value() + pressedHalf_ * singleStep());
 }
@@ -294,6 +485,23 @@ void Spinner::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_End: setValue(maximum()); break;
         default: QAbstractSlider::keyPressEvent(e);
     }
+}
+
+void Spinner::wheelEvent(QWheelEvent* e) {
+    int delta = e->angleDelta().y();
+    if (delta == 0) {
+        e->ignore();
+        return;
+    }
+    // Follow the wheel itself, whatever the desktop's scrolling direction.
+    if (e->inverted()) delta = -delta;
+    // A notch is 120 eighths of a degree; fine-grained wheels add up to one.
+    wheelRest_ += delta;
+    const int notches = wheelRest_ / 120;
+    wheelRest_ -= notches * 120;
+    // Away from the user is the upper arrow.
+    if (notches != 0) setValue(value() - notches * singleStep());
+    e->accept();
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractSlider>
+#include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,12 @@ Label* MakeLabel(QWidget* parent, const QString& caption, int left, int top, int
                    int height, const QFont& font, std::uint32_t colour,
                    Qt::Alignment align = Qt::AlignLeft);
 
-// A single-line text box that reports clicks and focus changes.
+// A single-line text box without a length limit that reports clicks and focus
+// changes. Only focus moves inside the program are reported: the focus going to
+// another program (or one of this program's own windows) and coming back, or
+// a context menu opening and closing, is none. A box that receives the focus
+// while its window is inactive (the program moved it there behind a message)
+// reports it when the window becomes active.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -85,16 +91,45 @@ public:
     void SetText(const QString& t) { setText(t); }
 };
 
-// A command button; a graphical one is drawn in its background colour.
+// A command button. Given a background colour it becomes a graphical button,
+// drawn flat in exactly that colour within a raised border; otherwise the
+// widget style draws it. A click takes the focus as the button is released,
+// not as it is pressed: what the focus move sets off (a box's leave handler and
+// its message) then comes before the click instead of swallowing its release.
+// A button whose own handler puts the focus elsewhere can take none.
 class Button : public QPushButton {
     Q_OBJECT
 public:
     Button(QWidget* parent, const QString& caption);
     void SetBackColor(std::uint32_t bgr);
     std::uint32_t BackColor() const { return back_; }
+    bool IsGraphical() const { return graphical_; }
+    void SetFocusOnClick(bool on) { focusOnClick_ = on; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     std::uint32_t back_ = 0xC0C0C0;
+    bool graphical_ = false;
+    bool focusOnClick_ = true;
+};
+
+// A drop-down list that takes no typing: a sunken field flat in its
+// background colour with the drop-down arrow at its right, and a list in the
+// same colours.
+class DropDownList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DropDownList(QWidget* parent);
+    void SetColors(std::uint32_t foreBgr, std::uint32_t backBgr);
+    // Where the field's text is drawn and where the arrow button is.
+    QRect FieldRect() const;
+    QRect ArrowRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A filled rectangle with a border (the layouts' shapes), or a line.
@@ -152,7 +187,10 @@ private:
 };
 
 // A vertical scroll bar used as a spinner: the upper arrow lowers the value
-// by one, the lower arrow raises it. Its change is reported by valueChanged.
+// by one, the lower arrow raises it, and so do a wheel notch away from the
+// user (towards the user) and the page keys. Its change is reported by
+// valueChanged. A click does not take the focus: the spinners' handlers put it
+// where it belongs, and the box that had it sees no focus move.
 class Spinner : public QAbstractSlider {
     Q_OBJECT
 public:
@@ -163,9 +201,11 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     int pressedHalf_ = 0;  // -1 upper, +1 lower
+    int wheelRest_ = 0;    // eighths of a degree not yet turned into a step
 };
 
 }  // namespace velmora

@@ -16,6 +16,10 @@ void InstallFontSubstitutes() {
 void InstallPlatformLook() {
     QApplication::setStyle(QStringLiteral("Fusion"));
     InstallFontSubstitutes();
+    // The default font of the layouts is every window's: a control that names
+    // no font shows it, and no other font is loaded for text boxes, which lay
+    // out their text in the application's font before they take their own.
+    QApplication::setFont(DefaultLayoutFont());
 }
 
 QFont LayoutFont(const char* family, double points, bool bold, bool italic, bool underline) {

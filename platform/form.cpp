@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/window_caption.h"
+
 namespace velmora {
 namespace {
 
@@ -60,6 +62,8 @@ void Form::Load() {
     if (auto* dialog = qobject_cast<QDialog*>(w))
         QObject::connect(dialog, &QDialog::finished, [this, w] { Detach(w); });
     QObject::connect(w, &QObject::destroyed, [this, w] { Detach(w); });
+    // An empty caption stays empty on the desktop too.
+    KeepCaptionExact(w);
     Form_Load();
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/chm_file.h"
 #include "platform/form.h"
+#include "platform/image_list.h"
 #include "platform/msgbox.h"
 
 namespace velmora {
@@ -53,7 +54,7 @@ class HelpViewer : public QWidget {
 public:
     HelpViewer() : QWidget(nullptr, Qt::Window) {
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowIcon(QIcon(QStringLiteral(":/art/icon32.png")));
+        setWindowIcon(ProgramIcon());
         auto* back = new QPushButton(QStringLiteral("&Back"), this);
         auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
         auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
@@ -137,8 +138,11 @@ void ShowHelpTopic(int topic) {
     if (!viewer) {
         auto* fresh = new HelpViewer;
         if (!fresh->chm.Open(HelpFileName())) {
+            // The file's fault needs no more words; a missing reader does.
+            const QString why = fresh->chm.Error();
             delete fresh;
-            MsgBox(QStringLiteral("Cannot open the help file ") + HelpFileName(),
+            MsgBox(QStringLiteral("Cannot open the help file ") + HelpFileName() +
+                       (why.isEmpty() ? QString() : QStringLiteral(": the help reader ") + why),
                    MsgIcon::Exclamation);
             return;
         }

@@ -1,7 +1,9 @@
 #include "platform/image_list.h"
 
 #include <QBitmap>
+#include <QFile>
 #include <QImage>
+#include <cstring>
 #include <stdexcept>
 
 namespace velmora {
@@ -26,6 +28,22 @@ QPixmap ImageList::Picture(int position) const {
         }
     }
     return slot;
+}
+
+QImage RawPicture(const QString& path, int width, int height) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QImage();
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != qsizetype(width) * height * 4) return QImage();
+    QImage image(width, height, QImage::Format_RGBA8888);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + qsizetype(y) * width * 4,
+                    std::size_t(width) * 4);
+    return image;
+}
+
+QIcon ProgramIcon() {
+    return QIcon(QPixmap::fromImage(RawPicture(QStringLiteral(":/art/icon32.rgba"), 32, 32)));
 }
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QStringList>
 #include <vector>
@@ -21,5 +23,13 @@ private:
     QColor mask_;
     mutable std::vector<QPixmap> cache_;
 };
+
+// A picture kept as raw RGBA bytes, row by row, for the few that start-up
+// shows: reading one needs no decoder, and each of Qt's decoders loads every
+// image plugin before it starts. Null when the data is not of that size.
+QImage RawPicture(const QString& path, int width, int height);
+
+// The program's 32 x 32 icon, from its raw copy.
+QIcon ProgramIcon();
 
 }  // namespace velmora

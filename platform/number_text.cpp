@@ -1,8 +1,8 @@
 #include "platform/number_text.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace velmora {
@@ -51,32 +51,65 @@ NumberReading ReadNumber(std::string_view text) {
         if (k == 'o' || k == 'O') return ReadRadix(s, 2, 8);
     }
 
-    // Collect the longest prefix of the decimal form, in C syntax for strtod.
+    // Collect the longest prefix of the decimal form. It is converted by
+    // std::from_chars, which knows no locale: the point is a full stop on
+    // every desktop.
     std::string num;
     std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+    if (i < s.size() && s[i] == '-') num.push_back(s[i++]);
+    else if (i < s.size() && s[i] == '+') ++i;  // from_chars takes no plus sign
+    const std::size_t mantissaStart = num.size();
     std::size_t digits = 0;
     while (i < s.size() && IsDigit(s[i])) { num.push_back(s[i++]); ++digits; }
+    const std::size_t intEnd = num.size();
     if (i < s.size() && s[i] == '.') {
         num.push_back(s[i++]);
         while (i < s.size() && IsDigit(s[i])) { num.push_back(s[i++]); ++digits; }
     }
     NumberReading r;
     if (digits == 0) return r;
+    long long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         std::size_t j = i + 1;
         std::string exp = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
+        bool negative = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            negative = s[j] == '-';
+            exp.push_back(s[j++]);
+        }
         std::size_t expDigits = 0;
-        while (j < s.size() && IsDigit(s[j])) { exp.push_back(s[j++]); ++expDigits; }
+        while (j < s.size() && IsDigit(s[j])) {
+            exponent = std::min(exponent * 10 + (s[j] - '0'), 1000000000LL);
+            exp.push_back(s[j++]);
+            ++expDigits;
+        }
+        if (negative) exponent = -exponent;
         if (expDigits > 0) num += exp;
+        else exponent = 0;
     }
-    errno = 0;
-    double v = std::strtod(num.c_str(), nullptr);
-    // An overflow reads as an infinity of its sign and is flagged; an
-    // underflow reads as the nearest representable value, 0 if need be.
+    double v = 0.0;
+    const std::errc ec = std::from_chars(num.data(), num.data() + num.size(), v).ec;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the decimal magnitude tells which.
+        // An overflow reads as an infinity of its sign and is flagged; an
+        // underflow reads as 0.
+        const std::string mantissa = num.substr(mantissaStart);
+        const std::size_t firstNonZero = mantissa.find_first_not_of("0.");
+        long long magnitude = exponent;
+        const std::size_t intLength = intEnd - mantissaStart;
+        if (firstNonZero < intLength) magnitude += static_cast<long long>(intLength - firstNonZero) - 1;
+        else if (firstNonZero != std::string::npos) magnitude -= static_cast<long long>(firstNonZero - intLength);
+        const bool minus = !num.empty() && num[0] == '-';
+        if (magnitude >= 0) {
+            r.value = minus ? -std::numeric_limits<double>::infinity()
+                            : std::numeric_limits<double>::infinity();
+            r.outOfRange = true;
+        } else {
+            r.value = minus ? -0.0 : 0.0;
+        }
+        return r;
+    }
     r.value = v;
-    r.outOfRange = errno == ERANGE && std::isinf(v);
     return r;
 }
 

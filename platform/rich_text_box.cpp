@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPalette>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "platform/printing.h"
 #include "platform/rtf_reader.h"
 
 namespace velmora {
@@ -72,8 +72,8 @@ void RichTextBox::SetBackColor(const QColor& color) {
     setPalette(p);
 }
 
-void RichTextBox::Print(QPrinter* printer) {
-    if (printer) print(printer);
+bool RichTextBox::Print(QPrinter* printer) {
+    return printer && PrintTextEdit(*printer, *this);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {

@@ -24,8 +24,9 @@ public:
     // The plain text, "\r\n" between paragraphs and at each line break.
     QString Text() const;
     void SetBackColor(const QColor& color);
-    // The selection alone when the printer asks for it, otherwise the whole document.
-    void Print(QPrinter* printer);
+    // The selection alone when the printer asks for it, otherwise the whole
+    // document. False when the pages did not reach the printer's queue or file.
+    bool Print(QPrinter* printer);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -16,6 +16,17 @@ using SettingPairs = std::vector<std::pair<std::string, std::string>>;
 
 enum class SectionRead { Found, Missing, Failed };
 
+// Why the store could not be read or written.
+enum class StoreFault {
+    None,
+    Busy,           // another program holds it locked
+    ReadOnly,       // the file or its folder cannot be written
+    Full,           // no room left on the disk
+    HalfWritten,    // a write was cut off, and the read-only file cannot be repaired
+    Damaged,        // not an SQLite file, a damaged one, or one of other tables
+    Unavailable,    // cannot be opened at all
+};
+
 class SettingsStore {
 public:
     explicit SettingsStore(std::string path);
@@ -36,17 +47,32 @@ public:
                      const std::string& value);
     // All pairs of a section in store order. Missing when the section holds
     // nothing; Failed when the store cannot be read (it is left as it is).
+    // Reading recovers a store whose last write was cut off.
     SectionRead GetAllSettings(const std::string& app, const std::string& section,
                                SettingPairs& out);
+    // Removes one key; true also when it was not there.
     bool DeleteSetting(const std::string& app, const std::string& section, const std::string& key);
 
+    // True while the last read failed: what is on disk is unknown, so every
+    // write is refused until a read succeeds again.
+    bool Unreadable() const { return unreadable_; }
+    // What went wrong with the last read or write that failed.
+    StoreFault Fault() const { return fault_; }
+
 private:
-    bool Open(bool forWriting);
+    enum class Schema { Unknown, Empty, Ours };
+
+    // Opens the existing file for reading and writing (read-only when the
+    // file is write-protected); `create` makes the file and its table too.
+    bool Open(bool create);
+    bool Fail(int rc, bool writing);
     void Close();
 
     std::string path_;
     sqlite3* db_ = nullptr;
-    bool writable_ = false;
+    Schema schema_ = Schema::Unknown;
+    bool unreadable_ = false;
+    StoreFault fault_ = StoreFault::None;
 };
 
 }  // namespace velmora

@@ -34,7 +34,7 @@ float MutablePercent = 0;
 std::string PrimaryElementText;
 std::string PrimaryModalityText;
 
-std::array<std::int16_t, kMaxNameWords + 1> NameSums{};
+std::array<std::int64_t, kMaxNameWords + 1> NameSums{};
 std::int16_t NameSumCount = 0;
 std::int16_t NameRoot = 0;
 std::int16_t NameCompound = 0;
@@ -49,9 +49,9 @@ std::string DegSign;
 std::string StartSwitch;
 std::string CompanyName;
 
-std::array<std::array<std::string, 2>, kMaxSavedNames + 1> SavedName;
-std::array<std::string, kMaxSavedNames + 1> SavedBirthDate;
-std::array<std::string, kMaxSavedNames + 1> SavedBirthTime;
+SavedRows<std::array<std::string, 2>> SavedName;
+SavedRows<std::string> SavedBirthDate;
+SavedRows<std::string> SavedBirthTime;
 std::array<std::uint8_t, kMaxSavedNames + 1> SavedZoneCode{};
 std::array<std::uint8_t, kMaxSavedNames + 1> SavedLmtCode{};
 std::array<std::uint8_t, kMaxSavedNames + 1> SavedLatitudeCode{};

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/datetime.h"
 
@@ -49,7 +51,10 @@ extern std::string PrimaryModalityText;
 
 // Numerology and card.
 constexpr int kMaxNameWords = 50;
-extern std::array<std::int16_t, kMaxNameWords + 1> NameSums;  // slots 1..NameSumCount
+// Raw letter sums of the words, slots 1..NameSumCount. Wider than the other
+// numbers: a name box without a length limit can hold a word whose sum passes
+// 32767, and the name number must be the true one.
+extern std::array<std::int64_t, kMaxNameWords + 1> NameSums;
 extern std::int16_t NameSumCount;
 extern std::int16_t NameRoot;
 extern std::int16_t NameCompound;
@@ -67,9 +72,26 @@ extern std::string CompanyName;
 
 // Saved people, rows 1..SavedNameCount (row 0 unused).
 constexpr int kMaxSavedNames = 9000;
-extern std::array<std::array<std::string, 2>, kMaxSavedNames + 1> SavedName;  // name, row as text
-extern std::array<std::string, kMaxSavedNames + 1> SavedBirthDate;
-extern std::array<std::string, kMaxSavedNames + 1> SavedBirthTime;
+
+// Rows 0..kMaxSavedNames of texts; a row is made when it is first reached, so
+// that start-up does not build 9000 empty rows of each before any is needed.
+// An unwritten row reads empty; a row past the last is a fault and throws.
+template <class T>
+class SavedRows {
+public:
+    T& operator[](std::size_t row) {
+        if (row > std::size_t(kMaxSavedNames)) throw std::out_of_range("saved-people row");
+        if (row >= rows_.size()) rows_.resize(row + 1);
+        return rows_[row];
+    }
+
+private:
+    std::vector<T> rows_;
+};
+
+extern SavedRows<std::array<std::string, 2>> SavedName;  // name, row as text
+extern SavedRows<std::string> SavedBirthDate;
+extern SavedRows<std::string> SavedBirthTime;
 extern std::array<std::uint8_t, kMaxSavedNames + 1> SavedZoneCode;
 extern std::array<std::uint8_t, kMaxSavedNames + 1> SavedLmtCode;
 extern std::array<std::uint8_t, kMaxSavedNames + 1> SavedLatitudeCode;

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "platform/program_names.h"
+#include "windows/popup_dialog.h"
 #include "windows/saved_names.h"
 #include "platform/ansi.h"
 #include "platform/ansi_text.h"
 #include "platform/fonts.h"
+#include "platform/msgbox.h"
 #include "platform/settings_store.h"
 #include "tables/state.h"
 
@@ -95,6 +97,7 @@ QWidget* frmSelectName::CreateWindow() {
     auto* d = new SelectNameDialog(*this);
     d->setFixedSize(Twips(3765), Twips(4590));
     d->setWindowTitle(QString());
+    d->setWindowIcon(NoIcon());
     QPalette pal = d->palette();
     pal.setColor(QPalette::Window, BgrColor(0xFF00FF));
     d->setPalette(pal);
@@ -153,11 +156,12 @@ void frmSelectName::FillNameList() {
     std::vector<std::string> keys(static_cast<std::size_t>(n) + 1);
     std::vector<int> order(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
-        keys[i] = UpperAnsi(SavedName[i][0]);
+        keys[i] = SavedNameSortKey(SavedName[i][0]);
         order[i - 1] = i;
     }
-    // Capitalised names by character code (std::string compares bytes as
-    // unsigned), a prefix first; the stable sort keeps equal names in load order.
+    // Capitalised names by character code (std::string compares the keys'
+    // bytes as unsigned), a prefix first; the stable sort keeps equal names
+    // in load order.
     std::stable_sort(order.begin(), order.end(),
                      [&keys](int a, int b) { return keys[a] < keys[b]; });
     std::vector<std::array<std::string, 2>> sorted;
@@ -169,7 +173,7 @@ void frmSelectName::FillNameList() {
     names.reserve(n);
     for (int i = 1; i <= n; ++i) {
         SavedName[i] = std::move(sorted[i - 1]);
-        names.append(FromAnsi(SavedName[i][0]));
+        names.append(SavedNameText(SavedName[i][0]));
     }
     List1->addItems(names);
 }
@@ -210,7 +214,14 @@ void frmSelectName::List1_DblClick() {
 }
 
 void frmSelectName::Command1_Click() {
-    SettingsStore::User().DeleteSetting(kAppName, "Names", CurrentName);
+    if (!SettingsStore::User().DeleteSetting(kAppName, "Names", CurrentName)) {
+        // Nothing changed: the list still shows what the store holds, and
+        // the person stays chosen for another try.
+        MsgBox(QStringLiteral("\"%1\" could not be deleted: %2.")
+                   .arg(SavedNameText(CurrentName), StoreWriteProblem()),
+               MsgIcon::Critical);
+        return;
+    }
     List1->clear();
     LoadSavedNames();
     FillNameList();

@@ -119,6 +119,14 @@ protected:
         QDialog::resizeEvent(e);
         if (ready) form_.Form_Resize();
     }
+    // The first layout comes before the desktop has framed the window, when its
+    // outer size is still its client size. Once the frame is there (the window
+    // manager moves the window into it), the layout counts it in, as every
+    // later one does.
+    void moveEvent(QMoveEvent* e) override {
+        QDialog::moveEvent(e);
+        if (ready && frameGeometry().size() - size() != form_.LayoutFrame()) form_.Form_Resize();
+    }
     void closeEvent(QCloseEvent* e) override {
         form_.Form_Unload();
         QDialog::closeEvent(e);
@@ -341,6 +349,7 @@ void frmSolarSystem::Form_Resize() {
         w->resize(w->size().expandedTo(w->minimumSize()));
     const int width = OuterWidthTwips(w);
     const int height = OuterHeightTwips(w);
+    layoutFrame_ = frame;
 
     picture_->resize(Twips(width - kSideColumn), Twips(height));
     PicW = static_cast<std::int32_t>(RoundHalfEven(picture_->width() * 15.0));
@@ -375,7 +384,10 @@ void frmSolarSystem::Check2_Click() {
 void frmSolarSystem::Command2_Click() { ShowHelpTopic(kHelpSolarSystem); }
 
 void frmSolarSystem::Picture1_Resize() {
-    if (IsLoaded()) Window()->repaint();
+    // The whole window, not only the surface: where a larger surface stood
+    // before, the side column must be drawn afresh. A repaint inside the
+    // resize would paint the old size and leave those strokes on screen.
+    if (IsLoaded()) Window()->update();
 }
 
 void frmSolarSystem::SaveDrawing() {

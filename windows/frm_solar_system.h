@@ -79,6 +79,9 @@ public:
     void Picture1_Resize();
     // Writes the drawing as a bitmap "TEST.BMP" into the program's folder.
     void SaveDrawing();
+    // The frame round the window (outer size less client size) that the last
+    // layout counted in.
+    QSize LayoutFrame() const { return layoutFrame_; }
 
 protected:
     QWidget* CreateWindow() override;
@@ -97,6 +100,7 @@ private:
     std::array<Picture*, 11> images_{};
     std::array<float, 11> left_{};
     std::array<float, 11> top_{};
+    QSize layoutFrame_;
 };
 
 frmSolarSystem& SolarSystemForm();

@@ -1,17 +1,13 @@
 #include "windows/frm_summary.h"
 
 #include <QKeyEvent>
-#include <QPageRanges>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QTextCursor>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/printing.h"
 #include "platform/rich_text_box.h"
 
 namespace velmora {
@@ -69,29 +65,6 @@ private:
 frmSummary::PrinterChooser& Chooser() {
     static frmSummary::PrinterChooser chooser;
     return chooser;
-}
-
-bool ShowPrinterDialog(QPrinter& printer, QWidget* parent, bool selectionOffered) {
-    QPrintDialog dialog(&printer, parent);
-    // No page range: the whole text is printed, or the selection. The dialog
-    // opens on the range the printer comes preset with.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, selectionOffered);
-    // The dialog of this Qt still offers "Pages from" without that option, so
-    // its controls are switched off once it is on screen (showing it enables
-    // them again), and a range that still gets through is not printed as one.
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        for (const char* name : {"printRange", "from", "to"})
-            if (auto* control = dialog.findChild<QWidget*>(QLatin1String(name)))
-                control->setEnabled(false);
-    });
-    if (dialog.exec() != QDialog::Accepted) return false;
-    if (printer.printRange() == QPrinter::PageRange || printer.printRange() == QPrinter::CurrentPage) {
-        printer.setPrintRange(QPrinter::AllPages);
-        printer.setPageRanges(QPageRanges());
-    }
-    return true;
 }
 
 }  // namespace
@@ -173,26 +146,18 @@ void frmSummary::SetTextRTF(const QByteArray& rtf) {
 
 void frmSummary::Command1_Click() {
     if (!box_) return;
-    QPrinter printer;
-    const bool selected = box_->textCursor().hasSelection();
-    printer.setPrintRange(selected ? QPrinter::Selection : QPrinter::AllPages);
-    const bool chosen = Chooser() ? Chooser()(printer, Window(), selected)
-                                  : ShowPrinterDialog(printer, Window(), selected);
-    // A cancelled choice prints nothing; so does a window closed meanwhile.
-    if (!chosen || !box_) return;
-    if (!PrintBox(printer))
-        MsgBox(QStringLiteral("An error occurred whilst printing"), MsgIcon::Critical);
-}
-
-bool frmSummary::PrintBox(QPrinter& printer) {
-    if (!printer.isValid()) return false;
-    // The box's own font is sized in pixels of a 96-dpi screen; at the
-    // printer's resolution its text would shrink to a speck.
-    printer.setResolution(96);
-    box_->Print(&printer);
-    // The text engine says nothing of a printer it could not open; the
-    // printer's state does.
-    return printer.printerState() != QPrinter::Error;
+    switch (ChooseAndPrint(*box_, Window(), Chooser(), [this] { return box_ != nullptr; })) {
+        case PrintOutcome::Printed:
+        case PrintOutcome::Cancelled:
+            return;
+        case PrintOutcome::Failed:
+            MsgBox(QStringLiteral("An error occurred whilst printing"), MsgIcon::Critical);
+            return;
+        case PrintOutcome::Unavailable:
+            MsgBox(QStringLiteral("Printing is not available: ") + PrintingUnavailableReason(),
+                   MsgIcon::Critical);
+            return;
+    }
 }
 
 }  // namespace velmora

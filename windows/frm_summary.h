@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "platform/form.h"
+#include "platform/printing_module.h"
 
-class QPrinter;
 class QPushButton;
 
 namespace velmora {
@@ -33,10 +33,8 @@ public:
     // Esc (27) unloads the window; other keys are left as they are.
     void Form_KeyPress(int& KeyAscii);
 
-    // Lets the user choose the printer; false when the choice was cancelled.
-    // The printer comes preset to print the selection when there is one.
-    using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent,
-                                              bool selectionOffered)>;
+    // Lets the user choose the printer (platform/printing_module.h).
+    using PrinterChooser = velmora::PrinterChooser;
     // Tests put their own chooser in place of the printer dialog; an empty one
     // restores the dialog.
     static void SetPrinterChooser(PrinterChooser chooser);
@@ -50,8 +48,6 @@ private:
     // The outer size of the window in twips, frame and title bar included.
     int OuterWidth() const;
     int OuterHeight() const;
-    // Prints the box's content; false when the printer reports a failure.
-    bool PrintBox(QPrinter& printer);
 
     RichTextBox* box_ = nullptr;
     Button* print_ = nullptr;

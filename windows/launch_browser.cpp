@@ -61,7 +61,11 @@ public:
             path_ = inProgramFolder;
             return;
         }
-        private_ = std::make_unique<QTemporaryDir>();
+        // Qt gives an empty temporary folder when the one set does not exist;
+        // a folder made from that would land wherever the process runs.
+        const QString temporary = QDir::tempPath();
+        if (temporary.isEmpty()) return;
+        private_ = std::make_unique<QTemporaryDir>(QDir(temporary).filePath(QStringLiteral("velmora-XXXXXX")));
         if (!private_->isValid()) return;
         const QString inPrivate = private_->filePath(QLatin1String(kBrowserProbeName));
         if (WriteProbe(inPrivate)) path_ = inPrivate;
@@ -84,7 +88,20 @@ void LaunchBrowser(const QString& address, QWidget* /*owner: messages go to the 
     // Only blanks count as empty here; the address itself goes on unchanged.
     if (std::all_of(address.begin(), address.end(), [](QChar c) { return c == u' '; })) return;
     Probe probe;
-    const QString program = probe.Path().isEmpty() ? QString() : DefaultProgramForFile(probe.Path());
+    if (probe.Path().isEmpty()) {
+        // No browser was looked for: the lookup needs the file.
+        const QString temporary = QDir::tempPath();
+        const QString where =
+            temporary.isEmpty()
+                ? QStringLiteral("%1, and there is no temporary folder").arg(QDir::toNativeSeparators(ProbeFolder()))
+                : QStringLiteral("%1 or in %2").arg(QDir::toNativeSeparators(ProbeFolder()),
+                                                   QDir::toNativeSeparators(temporary));
+        MsgBox(QStringLiteral("The web page was not opened: the temporary file %1 could not be written in %2.")
+                   .arg(QLatin1String(kBrowserProbeName), where),
+               MsgIcon::Exclamation, QStringLiteral("URL Failed"));
+        return;
+    }
+    const QString program = DefaultProgramForFile(probe.Path());
     if (program.isEmpty()) {
         MsgBox(QStringLiteral("Could not find your Browser"), MsgIcon::Exclamation,
                QStringLiteral("Browser Not Found"));

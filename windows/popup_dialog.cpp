@@ -1,6 +1,8 @@
 #include "windows/popup_dialog.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QKeyEvent>
 
 #include "platform/fonts.h"
@@ -13,11 +15,21 @@ PopupDialog::PopupDialog(int w, int h, std::uint32_t back)
                                                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setFixedSize(Twips(w), Twips(h));
     setWindowTitle(QString());
+    setWindowIcon(NoIcon());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BgrColor(back));
     setPalette(pal);
     setAutoFillBackground(true);
     CentreOnOwner(this);
+}
+
+QIcon NoIcon() {
+    // An empty icon would let the owner's show through, and the window
+    // manager puts the program's icon or a default one of its own on a window
+    // without one; a blank picture shows nothing.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
 }
 
 Label* PopupDialog::AddLabel(const QString& caption, int l, int t, int w, int h,

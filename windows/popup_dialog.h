@@ -1,13 +1,18 @@
-// The fixed tool window of the explanation popups: no caption, no icon,
-// centred on the window that opens it, closed by Esc or its close box.
+// The fixed tool window of the explanation popups, the help chooser and the
+// credits: no caption, no icon, centred on the window that opens it, closed by
+// Esc or its close box.
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <cstdint>
 
 #include "platform/controls.h"
 
 namespace velmora {
+
+// The icon of a window that has none: a title bar without a picture.
+QIcon NoIcon();
 
 class PopupDialog : public QDialog {
 public:

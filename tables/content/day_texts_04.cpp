@@ -5,12 +5,12 @@ namespace velmora {
 
 const DayTextRecord kDayTexts04[30] = {
     // 1 April
-    {"The Day of the Paper Fish",
+    {"The Day of Paper Fish",
      "Fun-loving, Quick-witted, Bold",
      "Prankish, Thoughtless, Show-off",
      "Laugh at yourself first, and no joke can ever be at your expense!"},
     // 2 April
-    {"The Day of the Storyteller's Lamp",
+    {"The Day of Bedtime Stories",
      "Enchanting, Generous, Childlike wonder",
      "Attention-seeking, Easily wounded",
      "Every child deserves one story that makes them feel brave"},
@@ -23,14 +23,14 @@ const DayTextRecord kDayTexts04[30] = {
     {"The Day of the Encyclopedist",
      "Knowledgeable, Organised, Confident",
      "Know-it-all, Pompous, Cluttered mind",
-     "Gather knowledge like firewood, and share the warmth it gives"},
+     "Share knowledge as you would firewood"},
     // 5 April
-    {"The Day of the Ancestor Shrine",
-     "Honourable, Dignified, Mindful of roots",
-     "Backward-looking, Rigid",
-     "Sweep the old stones clean and walk home lighter for it"},
+    {"The Day of Swept Tombstones",
+     "Honourable, Vigorous, Mindful of roots",
+     "Hasty, Headstrong",
+     "Sweep the old stones and walk home lighter"},
     // 6 April
-    {"The Day of the Sudden Rainbow",
+    {"The Day of Sudden Rainbows",
      "Optimistic, Vivid, Magnanimous",
      "Mercurial, Theatrical, Hard to pin down",
      "Let the shower pass without complaint; the colours need both rain and sun"},
@@ -40,7 +40,7 @@ const DayTextRecord kDayTexts04[30] = {
      "Impatient with weakness, Commanding",
      "Care for your body as for a good horse: feed it, rest it, then ride it boldly"},
     // 8 April
-    {"The Day of the Flower Shrine",
+    {"The Day of Flower Shrines",
      "Joyful, Sincere, Warm",
      "Self-centred, Extravagant",
      "Welcome every birth, your own included, with flowers and something sweet"},
@@ -48,10 +48,10 @@ const DayTextRecord kDayTexts04[30] = {
     {"The Day of the Lionheart Banner",
      "Noble, Lion-hearted, Loyal",
      "Arrogant, Imperious, Vainglorious",
-     "Lead from the front, but look back often to see who is tired"},
+     "Lead, but look back for the weary"},
     // 10 April
-    {"The Day of the Cherry Blossom",
-     "Graceful, Appreciative, Lighthearted",
+    {"The Day of Cherry Blossom",
+     "Graceful, Appreciative, Light-hearted",
      "Pleasure-seeking, Short-lived enthusiasm",
      "Picnic under the blossom while it lasts; beauty is kind enough to return each year"},
     // 11 April
@@ -65,34 +65,34 @@ const DayTextRecord kDayTexts04[30] = {
      "Thrill-seeking, Rootless",
      "Go once around the world, and come home seeing how small and precious it is"},
     // 13 April
-    {"The Day of the Songkran Water",
+    {"The Day of Songkran Water",
      "Jubilant, Friendly, Free-spirited",
      "Rowdy, Unrestrained",
      "Pour cool water gently over the hands of your elders, then splash your friends"},
     // 14 April
-    {"The Day of the Spring Harvest Drum",
+    {"The Day of Harvest Drums",
      "Exuberant, Grateful, Big-spirited",
      "Loud, Overgenerous, Heedless",
      "Dance for the grain before it is in the barn; joy need not wait for certainty"},
     // 15 April
-    {"The Day of the Swallow's Return",
+    {"The Day of Returning Swallows",
      "Carefree, Far-ranging, Bright-voiced",
      "Irresponsible, Footloose, Flippant",
      "The swallow finds the same barn after thousands of miles; trust your own way home"},
     // 16 April
-    {"The Day of the Spring Furrow",
+    {"The Day of Spring Furrows",
      "Forceful, Enduring, Resolute",
      "Steamrolling, Stubborn, Intolerant",
      "Use power like a plough: steadily, forward, turning over new ground"},
     // 17 April
     {"The Day of the Ram and Bull",
      "Driven, Steady, Powerful",
-     "Unbudging, Pushy",
+     "Unbudging, Pushy, Short-tempered",
      "Charge when charging helps. Stand firm when standing helps more"},
     // 18 April
-    {"The Day of the Budding Apple",
-     "Sensuous, Purposeful, Kindly",
-     "Materialistic, Immovable",
+    {"The Day of Apple Buds",
+     "Ardent, Purposeful, Sensuous",
+     "Impatient, Materialistic",
      "Blossom fully, even if frost may come; no fruit ever grew from a bud kept shut"},
     // 19 April
     {"The Day of the Unransomed Bishop",
@@ -102,17 +102,17 @@ const DayTextRecord kDayTexts04[30] = {
     // 20 April
     {"The Day of the Grazing Bull",
      "Serene, Sensible, Earthy",
-     "Indolent, Set in routine",
+     "Indolent, Set in routine, Possessive",
      "Stand in the sun and chew things over; not every question needs a quick answer"},
     // 21 April
-    {"The Day of the Shepherds' Bonfire",
+    {"The Day of Shepherds' Bonfires",
      "Steady keeper, Festive, Constructive",
      "Territorial, Conservative, Slow",
-     "Every great city began as a circle of shepherds around one fire"},
+     "Every great city began as a circle of shepherds around one fire; tend the small flame you have been given"},
     // 22 April
-    {"The Day of the Living Soil",
+    {"The Day of Living Soil",
      "Responsible, Practical, Ecologically minded",
-     "Puritanical, Joyless",
+     "Puritanical, Joyless, Stubborn",
      "What have you given back to the ground that feeds you?"},
     // 23 April
     {"The Day of Saint George's Rose",
@@ -121,7 +121,7 @@ const DayTextRecord kDayTexts04[30] = {
      "Give a book to your sweetheart and a rose to whoever reads aloud to you"},
     // 24 April
     {"The Day of the Porch Watch",
-     "Steady-nerved, Perceptive",
+     "Steady-nerved, Perceptive, Patient",
      "Superstitious, Morbid streak",
      "Sit quietly in the evening doorway; you will see more than those who hurry past"},
     // 25 April
@@ -130,25 +130,25 @@ const DayTextRecord kDayTexts04[30] = {
      "Lavish, Proud, Slow to change",
      "Carry your book and your wings together; learning should teach you to fly"},
     // 26 April
-    {"The Day of the Tulip Field",
+    {"The Day of Tulip Fields",
      "Tranquil, Colour-loving, Faithful",
      "Lethargic, Overly cautious",
-     "Plant your hopes in autumn; April will paint them for you"},
+     "Plant hopes in autumn; April paints them"},
     // 27 April
-    {"The Day of the Lost Keys",
+    {"The Day of Lost Keys",
      "Honest, Thrifty, Helpful",
      "Penny-pinching, Servile, Scolding",
      "Slow down and retrace your steps; most lost things are waiting where you stood"},
     // 28 April
-    {"The Day of the Floralia Garland",
+    {"The Day of Floralia Garlands",
      "Beauty-loving, Sunny-natured, Hospitable",
      "Hedonistic, Lazy, Vain",
      "Wear flowers for no reason at all, and count how many people smile back"},
     // 29 April
-    {"The Day of the Fearless Letter",
+    {"The Day of Fearless Letters",
      "Wise counsel, Unwearying, Outspoken",
-     "Bossy, Ascetic, Unrelenting",
-     "Write the letter you are afraid to send, then send the kinder version"},
+     "Bossy, Obstinate, Unrelenting",
+     "Write the brave letter; send the kind one"},
     // 30 April
     {"The Day of Walpurgis Night",
      "Charming, Passionate, Grounded",

@@ -201,10 +201,9 @@ const char* const kCautionaryMonthsDefinition =
 // The texts are original; these lines say so rather than cite any source.
 const char* const kCreditsBirthdaySource =
     "Birthday readings, card meanings and interpretations written for "
-    "Velmora by its own authors from traditional astrological and "
-    "numerological lore.";
+    "Velmora from traditional lore.";
 const char* const kCreditsSignSource =
-    "Planetary positions computed from standard published orbital "
-    "elements and equinox figures.";
+    "Planetary positions computed from published orbital elements and "
+    "equinox figures.";
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/help.h"
 #include "platform/msgbox.h"
+#include "platform/printing.h"
 
 namespace velmora::testing {
 
@@ -22,6 +23,8 @@ public:
         QApplication::setApplicationName(QStringLiteral("velmora"));
         InstallPlatformLook();
         SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
+        // The printing module lies in the build's program folder.
+        SetPrintingModuleFolder(qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR"));
     }
     ~AppFixture() { SetMsgBoxRecorder({}); }
 

@@ -11,6 +11,7 @@
 #include "tables/sign_tables.h"
 #include "tables/state.h"
 #include "tests/app/main_window_driver.h"
+#include "tests/app/window_checks.h"
 #include "windows/frm_dayinfo.h"
 #include "windows/frm_ginfo.h"
 #include "windows/frm_interpret.h"
@@ -19,57 +20,15 @@
 namespace velmora {
 
 using testing::AppFixture;
+using testing::CatchPopup;
 using testing::MainWindowDriver;
-
-// What a click put on screen: which popup, with which texts.
-struct Shown {
-    QString kind;  // "value", "definition", "day" or empty
-    QString title, text, strengths, weaknesses, meditation;
-    bool captionEmpty = false;
-};
+using testing::Shown;
 
 class ExplainTest : public QObject {
     Q_OBJECT
     AppFixture app;
     MainWindowDriver ui;
     frmMain& m = ui.m;
-
-    // Runs a click; a modal popup it opens is read and closed from inside its loop.
-    Shown Click(const std::function<void()>& click,
-                const std::function<void(QWidget*)>& whileOpen = {}) {
-        Shown s;
-        QTimer::singleShot(0, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            s.captionEmpty = w->windowTitle().isEmpty();
-            if (MAInfoForm().IsLoaded()) {
-                s.kind = "value";
-                s.title = MAInfoForm().Label1().Caption();
-                s.text = MAInfoForm().Label4().Caption();
-            } else if (GInfoForm().IsLoaded()) {
-                s.kind = "definition";
-                s.text = GInfoForm().Label1().Caption();
-            } else if (DayInfoForm().IsLoaded()) {
-                s.kind = "day";
-                s.strengths = DayInfoForm().Label4().Caption();
-                s.weaknesses = DayInfoForm().Label5().Caption();
-                s.meditation = DayInfoForm().Label6().Caption();
-            }
-            if (whileOpen) whileOpen(w);
-            if (QApplication::activeModalWidget() == w) w->close();
-        });
-        click();
-        QCoreApplication::processEvents();
-        return s;
-    }
-
-    void Read() {
-        ui.Reset();
-        ui.Enter(QStringLiteral("JOHN"), QStringLiteral("25"), 12, QStringLiteral("1980"),
-                 QStringLiteral("06:00"));
-        m.Latitude = 51;
-        ui.Calculate();
-    }
 
     static QString Q(const std::string& s) { return QString::fromLatin1(s.c_str()); }
 
@@ -87,7 +46,7 @@ private slots:
             [&] { m.Label3_Click(); },          [&] { m.Label9_Click(); },
             [&] { m.Label31_Click(); },         [&] { m.Label25_Click(); },
             [&] { m.Picture1_Click(); }};
-        for (const auto& click : valueClicks) QCOMPARE(Click(click).kind, QString());
+        for (const auto& click : valueClicks) QCOMPARE(CatchPopup(click).kind, QString());
         QVERIFY(!InterpretForm().IsLoaded());
         QVERIFY(app.messages.empty());
     }
@@ -107,7 +66,7 @@ private slots:
             {m.Label38, Q(ModalityCaptionDefinitions(false))},
             {m.Label8, Q(kCautionaryMonthsDefinition)}};
         for (auto& [label, text] : cases) {
-            Shown s = Click([&] { QTest::mouseClick(label, Qt::LeftButton); });
+            Shown s = CatchPopup([&] { QTest::mouseClick(label, Qt::LeftButton); });
             QCOMPARE(s.kind, QStringLiteral("definition"));
             QCOMPARE(s.text, text);
             QVERIFY(s.captionEmpty);
@@ -116,7 +75,7 @@ private slots:
     }
 
     void valuesExplainAfterAReading() {
-        Read();
+        ui.ReadSample();
         struct Case {
             std::function<void()> click;
             QString title, text;
@@ -138,13 +97,13 @@ private slots:
             {[&] { QTest::mouseClick(m.Picture2, Qt::LeftButton); }, "The Chariot", Q(CardText[7])},
         };
         for (const Case& c : cases) {
-            Shown s = Click(c.click);
+            Shown s = CatchPopup(c.click);
             QCOMPARE(s.kind, QStringLiteral("value"));
             QCOMPARE(s.title, c.title);
             QCOMPARE(s.text, c.text);
             QVERIFY(s.captionEmpty);
         }
-        Shown day = Click([&] { QTest::mouseClick(m.Label3, Qt::LeftButton); });
+        Shown day = CatchPopup([&] { QTest::mouseClick(m.Label3, Qt::LeftButton); });
         QCOMPARE(day.kind, QStringLiteral("day"));
         QCOMPARE(day.strengths, Q(DayStrengths[25][12]).toUpper());
         QCOMPARE(day.weaknesses, Q(DayWeaknesses[25][12]).toUpper());
@@ -160,22 +119,22 @@ private slots:
     }
 
     void thePrimaryElementTitleTakesTheWholePercent() {
-        Read();
+        ui.ReadSample();
         FirePercent = 41.9f;
         m.Label39->SetCaption(QStringLiteral("FIRE"));
-        Shown s = Click([&] { m.Label39_Click(); });
+        Shown s = CatchPopup([&] { m.Label39_Click(); });
         QCOMPARE(s.title, QStringLiteral("FIRE (41%)"));
         QCOMPARE(s.text, Q(kElementBandTexts[1][2]));
         // A modality below every band leaves the text at its design caption.
         MutablePercent = 20;
         m.Label37->SetCaption(QStringLiteral("MUTABLE"));
-        s = Click([&] { m.Label37_Click(); });
+        s = CatchPopup([&] { m.Label37_Click(); });
         QCOMPARE(s.title, QStringLiteral("MUTABLE (20%)"));
         QCOMPARE(s.text, QStringLiteral("-"));
     }
 
     void meditationsGetAFullStopUnlessTheyAsk() {
-        Read();
+        ui.ReadSample();
         int checked = 0;
         for (int mo = 1; mo <= 12; ++mo) {
             for (int d = 1; d <= DaysInMonth[mo]; ++d) {
@@ -184,7 +143,7 @@ private slots:
                 if (last != '?' && last != '!' && last != '\'' && !(mo == 12 && d == 25)) continue;
                 BirthDay = std::uint8_t(d);
                 BirthMonth = std::uint8_t(mo);
-                Shown s = Click([&] { m.Label3_Click(); });
+                Shown s = CatchPopup([&] { m.Label3_Click(); });
                 QCOMPARE(s.meditation, last == '?' ? Q(t) : Q(t) + ".");
                 ++checked;
             }
@@ -193,12 +152,12 @@ private slots:
         // After Clear the title is "~" again and the click does nothing.
         ui.Reset();
         QVERIFY(BirthDay != 0);
-        QCOMPARE(Click([&] { m.Label3_Click(); }).kind, QString());
+        QCOMPARE(CatchPopup([&] { m.Label3_Click(); }).kind, QString());
     }
 
     void popupsCloseOnEscapeOnly() {
         bool stayedOpen = false, closed = false;
-        Click([&] { QTest::mouseClick(m.Label5, Qt::LeftButton); },
+        CatchPopup([&] { QTest::mouseClick(m.Label5, Qt::LeftButton); },
               [&](QWidget* w) {
                   QTest::keyClick(w, Qt::Key_Return);
                   QTest::keyClick(w, Qt::Key_Space);
@@ -219,7 +178,7 @@ private slots:
     }
 
     void documentsOpenWithTheirCaptionsAndColours() {
-        Read();
+        ui.ReadSample();
         frmInterpret& viewer = InterpretForm();
         auto background = [&] { return viewer.RichTextBox1().palette().color(QPalette::Base); };
         const QColor green = BgrColor(0x408000), blue = BgrColor(0xC00000);

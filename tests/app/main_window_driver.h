@@ -52,6 +52,16 @@ public:
     void SetZone(int zone) { m.VScroll2->setValue(13 - zone); }
     void SetAdjustment(int hours) { m.VScroll1->setValue(4 - hours); }
 
+    // A whole reading with an Ascendant: JOHN, 25 December 1980, 06:00 at
+    // 51 north (Capricorn, Ascendant Aquarius).
+    void ReadSample() {
+        Reset();
+        Enter(QStringLiteral("JOHN"), QStringLiteral("25"), 12, QStringLiteral("1980"),
+              QStringLiteral("06:00"));
+        m.Latitude = 51;
+        Calculate();
+    }
+
     void Reset() {
         QTest::mouseClick(m.Command2, Qt::LeftButton);
         SetZone(0);

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <cmath>
 
 #include "app/frm_main.h"
@@ -236,6 +237,30 @@ private slots:
         QCOMPARE(int(m.NameWordCount), 50);
         QCOMPARE(m.Text3->text(), QStringLiteral("5"));   // fifty ones
         QCOMPARE(m.Text5->text(), QStringLiteral("50"));
+    }
+
+    void aVeryLongWordGetsItsTrueNameNumber() {
+        // Pasted as a user pastes it: the box takes a text of any length.
+        struct Case {
+            QString word;
+            const char* root;
+            const char* compound;
+        };
+        const Case cases[] = {
+            {QString(4682, QLatin1Char('Z')), "5", "23"},   // 32774
+            {QString(40000, QLatin1Char('A')), "4", ""},
+            {QString(4681, QLatin1Char('Z')), "7", "25"},   // 32767
+        };
+        for (const Case& c : cases) {
+            QGuiApplication::clipboard()->setText(c.word);
+            QTest::mouseClick(m.Text1, Qt::LeftButton);
+            QTest::keyClick(m.Text1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(m.Text1, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(m.Text1->text().size(), c.word.size());
+            ui.Calculate();
+            QCOMPARE(m.Text3->text(), QString::fromLatin1(c.root));
+            QCOMPARE(m.Text5->text(), QString::fromLatin1(c.compound));
+        }
     }
 
     void birthNumbersCardsAndLifePaths() {

@@ -26,11 +26,7 @@ class ReadingTest : public QObject {
 private slots:
     void initTestCase() {
         ui.Start(app);
-        ui.Reset();
-        ui.Enter(QStringLiteral("JOHN"), QStringLiteral("25"), 12, QStringLiteral("1980"),
-                 QStringLiteral("06:00"));
-        m.Latitude = 51;
-        ui.Calculate();
+        ui.ReadSample();
         QVERIFY(app.messages.empty());
     }
 

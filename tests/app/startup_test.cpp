@@ -1,6 +1,9 @@
 #include <sqlite3.h>
 
 #include <QComboBox>
+#include <QLockFile>
+#include <QProcess>
+#include <functional>
 
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
@@ -10,8 +13,16 @@
 #include "platform/settings_store.h"
 #include "tables/state.h"
 #include "tests/app/app_fixture.h"
+#include "tests/platform/store_faults.h"
 
 namespace velmora {
+namespace {
+
+// Runtime folders of the lock cases. Made before the program's lock exists,
+// they outlive it, so that it is always released in a folder still there.
+QTemporaryDir runtimeFolders;
+
+}  // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -50,7 +61,7 @@ private slots:
     void aSecondInstanceIsRefused() {
         testing::AppFixture app;
         InstanceLock first;
-        QVERIFY(first.Acquire());
+        QCOMPARE(first.Acquire(), InstanceLock::Result::Taken);
         QVERIFY(!Main("/s"));
         QCOMPARE(app.messages.size(), std::size_t(1));
         QCOMPARE(app.messages[0].text, QStringLiteral("Velmora is already running."));
@@ -58,6 +69,83 @@ private slots:
         QCOMPARE(app.messages[0].icon, MsgIcon::Exclamation);
         QVERIFY(!MainForm().IsLoaded());
         QVERIFY(!SplashForm().IsLoaded());
+    }
+
+    void onlyARunningInstanceKeepsTheProgramFromStarting() {
+        // The lock of an instance that has ended, as its lock file holds it.
+        auto lockOfAnEndedInstance = [](const QString& path) {
+            QProcess ended;
+            ended.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(ended.waitForStarted());
+            const qint64 pid = ended.processId();
+            ended.kill();
+            QVERIFY(ended.waitForFinished());
+            {
+                QLockFile real(path);
+                QVERIFY(real.tryLock(0));
+                real.unlock();  // removes the file; its text is rebuilt below
+            }
+            QLockFile model(path + ".model");
+            QVERIFY(model.tryLock(0));
+            QByteArray text = testing::FileBytes(path + ".model");
+            model.unlock();
+            text = QByteArray::number(pid) + text.mid(text.indexOf('\n'));
+            testing::WriteBytes(path, text);
+        };
+        struct Case {
+            const char* what;
+            std::function<void(const QString&)> make;
+            bool told;
+        };
+        const Case cases[] = {
+            {"a folder", [](const QString& p) { QVERIFY(QDir().mkpath(p)); }, true},
+            {"a file that is no lock", [](const QString& p) { testing::WriteBytes(p, "not a lock"); }, true},
+            {"an ended instance's lock", lockOfAnEndedInstance, false},
+        };
+        for (const Case& c : cases) {
+            testing::AppFixture app;
+            const QString runtime = runtimeFolders.filePath(QString::fromLatin1(c.what));
+            QVERIFY(QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+            const QString lock = runtime + "/velmora.lock";
+            c.make(lock);
+            const QByteArray before = testing::FileBytes(lock);
+            QVERIFY2(Main("/s"), c.what);
+            QVERIFY(MainForm().Window()->isVisible());
+            if (c.told) {
+                QCOMPARE(app.messages.size(), std::size_t(1));
+                QCOMPARE(app.messages[0].text,
+                         "The lock file " + lock + " could not be made: something that is not the "
+                         "lock of a running Velmora is in its place. Velmora starts without checking "
+                         "for another running copy.");
+                QCOMPARE(app.messages[0].title, QStringLiteral("Application instance"));
+                QCOMPARE(app.messages[0].icon, MsgIcon::Exclamation);
+                // What was in the lock's place is left as it was.
+                QCOMPARE(QFileInfo(lock).isDir(), QString(c.what) == "a folder");
+                QCOMPARE(testing::FileBytes(lock), before);
+            } else {
+                QVERIFY2(app.messages.empty(), c.what);
+                // Taken over: the file now names this process.
+                qint64 pid = 0;
+                QString host, name;
+                QVERIFY(QLockFile(lock).getLockInfo(&pid, &host, &name));
+                QCOMPARE(pid, QCoreApplication::applicationPid());
+            }
+            MainForm().Unload();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void aSaveCutOffOnTopOf9000PeopleIsRecoveredAtTheStart() {
+        testing::AppFixture app;
+        StorePeople(9000);
+        QVERIFY(testing::CutOffASave(QString::fromStdString(SettingsStore::UserStorePath())));
+        QVERIFY(Main("/s"));
+        QCOMPARE(SavedNameCount, 9000);
+        QVERIFY(!MainForm().Command7->isEnabled());
+        QVERIFY(app.messages.empty());
+        MainForm().Unload();
+        QCoreApplication::processEvents();
     }
 
     void loadingSavedPeopleTakesTheFieldsByPosition() {

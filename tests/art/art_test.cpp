@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QtTest>
 
+#include "platform/image_list.h"
+
 namespace {
 
 constexpr QRgb kMask = 0xffc0c0c0;  // the picture lists show this colour as transparent
@@ -55,6 +57,7 @@ private slots:
     void listPictureIsOpaqueTile();
     void familyPicturesAreDistinct();
     void handCursorPointsWithItsFingertipAtTheHotSpot();
+    void rawCopiesHoldTheSamePixels();
 };
 
 void ArtTest::picture_data() {
@@ -148,6 +151,20 @@ void ArtTest::handCursorPointsWithItsFingertipAtTheHotSpot() {
     QCOMPARE(9 - left, right - 9);
     for (int x = 0; x < 32; ++x)
         if (x < left || x > right) QVERIFY2(clear(x, 1), "the top row holds more than the tip");
+}
+
+// The pictures start-up shows come from raw copies beside their PNGs; a copy
+// left stale by a new rendering, or written in another byte order, shows here.
+void ArtTest::rawCopiesHoldTheSamePixels() {
+    for (const char* name : {"icon32", "hand"}) {
+        const QImage png = QImage(QStringLiteral(":/art/%1.png").arg(QLatin1String(name)))
+                               .convertToFormat(QImage::Format_RGBA8888);
+        const QImage raw = velmora::RawPicture(QStringLiteral(":/art/%1.rgba").arg(QLatin1String(name)),
+                                               png.width(), png.height());
+        QVERIFY2(!raw.isNull(), name);
+        QVERIFY2(raw == png, name);
+    }
+    QVERIFY(velmora::RawPicture(QStringLiteral(":/art/hand.rgba"), 32, 31).isNull());
 }
 
 QTEST_GUILESS_MAIN(ArtTest)

@@ -10,19 +10,21 @@ namespace velmora {
 namespace {
 
 struct Reduction {
-    std::int16_t number;
+    std::int64_t number;
     int expected;
 };
 
 TEST(Numerology, SumDigitsIsOnePass) {
-    for (const Reduction& c : {Reduction{7, 7}, {53, 8}, {99, 18}, {29999, 38}, {0, 0}}) {
+    for (const Reduction& c : {Reduction{7, 7}, {53, 8}, {99, 18}, {29999, 38}, {0, 0},
+                               {32774, 23}, {99999, 45}, {9999999999, 90}}) {
         EXPECT_EQ(SumDigits(c.number), c.expected) << c.number;
     }
 }
 
 TEST(Numerology, ReduceNumberIsTwoPasses) {
     const Reduction cases[] = {{0, 0},  {9, 9},    {10, 1},    {11, 2},   {22, 4},  {29, 2},
-                               {38, 2}, {52, 7},   {199, 10},  {2999, 11}, {9999, 9}};
+                               {38, 2}, {52, 7},   {199, 10},  {2999, 11}, {9999, 9},
+                               {32774, 5}, {1600000, 7}, {9999999999, 9}};
     for (const Reduction& c : cases) EXPECT_EQ(ReduceNumber(c.number), c.expected) << c.number;
 }
 
@@ -62,12 +64,23 @@ TEST_F(NameNumber, ValuesAndRawSumsOfWords) {
     }
 }
 
-TEST_F(NameNumber, AHugeWordSaturatesItsRawSum) {
-    // 5000 letters of value 7 would be 35000, past the 16-bit range.
-    EXPECT_EQ(CalcNameNumber(std::string(5000, 'Z')), ReduceNumberKeepMaster(32767));
-    EXPECT_EQ(NameSums[1], 32767);
-    EXPECT_EQ(CalcNameNumber(std::string(4681, 'Z')), ReduceNumberKeepMaster(32767));
-    EXPECT_EQ(NameSums[2], 32767);
+TEST_F(NameNumber, AHugeWordKeepsItsTrueSum) {
+    // 4682 letters of value 7 make 32774, past the 16-bit range.
+    struct Case {
+        std::string word;
+        int value;
+        std::int64_t raw;
+    } cases[] = {
+        {std::string(4682, 'Z'), 5, 32774},       // 3+2+7+7+4 = 23, then 5
+        {std::string(40000, 'A'), 4, 40000},
+        {std::string(200000, 'F'), 7, 1600000},   // 16, then 7
+        {std::string(3000000, '9'), 9, 27000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(CalcNameNumber(c.word), c.value);
+        EXPECT_EQ(NameSums[NameSumCount], c.raw);
+    }
 }
 
 TEST_F(NameNumber, WordsBeyondTheFiftiethAreValuedButNotRecorded) {

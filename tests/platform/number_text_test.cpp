@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -45,6 +47,23 @@ TEST(ReadNumber, ReportsNumbersBeyondTheRangeOfADouble) {
     NumberReading tiny = ReadNumber("1e-400");
     EXPECT_FALSE(tiny.outOfRange);
     EXPECT_EQ(tiny.value, 0.0);
+    for (const char* small : {"0.0001e-400", "-1e-999", "1e-99999999999999"}) {
+        EXPECT_FALSE(ReadNumber(small).outOfRange) << small;
+        EXPECT_EQ(ReadNumber(small).value, 0.0) << small;
+    }
+    EXPECT_TRUE(ReadNumber("0.00123e312").outOfRange);
+    EXPECT_DOUBLE_EQ(ReadNumber(std::string(400, '9') + "e-398").value, 100.0);
+}
+
+TEST(ReadNumber, TheDecimalPointIsAFullStopUnderAnyLocale) {
+    // A German desktop writes decimals with a comma; the boxes still take a full stop.
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "scripts/setup provides de_DE.UTF-8";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const Case cases[] = {{"30.6", 30.6}, {"12.6", 12.6}, {"1.5e1", 15}, {"12,6", 12}, {"-0.5", -0.5}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.text).value, c.value) << c.text;
+    EXPECT_TRUE(ReadNumber("1.5e400").outOfRange);
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#include <optional>
+
+#include "tests/platform/store_faults.h"
 
 namespace velmora {
 
@@ -38,25 +42,150 @@ private slots:
         SettingsStore store(path.toStdString());
         SettingPairs pairs;
         QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Missing);
+        QVERIFY(store.DeleteSetting("Velmora", "Names", "Ann"));
         QVERIFY(!QFile::exists(path));
     }
 
-    void aDamagedStoreIsReportedAndLeftAlone() {
+    void aSaveCutOffIsRolledBackByTheNextRead() {
         QTemporaryDir dir;
         const QString path = dir.filePath("s.sqlite");
-        const QByteArray junk(4096, 'x');
+        SettingPairs before;
         {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(junk);
+            SettingsStore earlier(path.toStdString());
+            for (int i = 0; i < 50; ++i)
+                QVERIFY(earlier.SaveSetting("Velmora", "Names", "P" + std::to_string(i), std::string(20, char(i))));
+            QCOMPARE(earlier.GetAllSettings("Velmora", "Names", before), SectionRead::Found);
         }
+        QVERIFY(testing::CutOffASave(path));
         SettingsStore store(path.toStdString());
         SettingPairs pairs;
+        QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Found);
+        QVERIFY(pairs == before);
+        QVERIFY(!store.Unreadable());
+        // On disk: the journal played back and gone, the file sound.
+        QVERIFY(!QFile::exists(testing::JournalOf(path)));
+        QCOMPARE(testing::IntegrityOf(path), QStringLiteral("ok"));
+        QVERIFY(store.SaveSetting("Velmora", "Names", "after", "x"));
+    }
+
+    void anUnreadableStoreIsToldAndNeverWritten() {
+        auto storeOf = [](const QString& path, int people) {
+            SettingsStore s(path.toStdString());
+            for (int i = 0; i < people; ++i)
+                QVERIFY(s.SaveSetting("Velmora", "Names", "Person " + std::to_string(i), std::string(20, 'v')));
+        };
+        struct Case {
+            const char* what;
+            std::function<void(const QString&)> make;
+            StoreFault fault;
+            bool writeProtected;
+        };
+        const Case cases[] = {
+            {"random bytes", [](const QString& p) { testing::WriteBytes(p, QByteArray(4096, 'x')); },
+             StoreFault::Damaged, false},
+            {"cut short",
+             [&](const QString& p) {
+                 storeOf(p, 300);
+                 QFile f(p);
+                 QVERIFY(f.resize(f.size() / 2));
+             },
+             StoreFault::Damaged, false},
+            {"another program's tables",
+             [](const QString& p) { QVERIFY(testing::RunSql(p, "CREATE TABLE people (name TEXT); INSERT INTO people VALUES ('x');")); },
+             StoreFault::Damaged, false},
+            {"a table of our name but not of our columns",
+             [](const QString& p) { QVERIFY(testing::RunSql(p, "CREATE TABLE settings (name TEXT); INSERT INTO settings VALUES ('x');")); },
+             StoreFault::Damaged, false},
+            {"a save cut off in a read-only store",
+             [&](const QString& p) {
+                 storeOf(p, 20);
+                 QVERIFY(testing::CutOffASave(p));
+             },
+             StoreFault::HalfWritten, true},
+        };
+        for (const Case& c : cases) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath("s.sqlite");
+            c.make(path);
+            const QByteArray bytes = testing::FileBytes(path);
+            const QByteArray journal = testing::FileBytes(testing::JournalOf(path));
+            std::optional<testing::WriteProtected> guard;
+            if (c.writeProtected) {
+                guard.emplace(QStringList{path, testing::JournalOf(path), dir.path()});
+                QVERIFY(guard->Holds());
+            }
+            SettingsStore store(path.toStdString());
+            SettingPairs pairs;
+            QVERIFY2(store.GetAllSettings("Velmora", "Names", pairs) == SectionRead::Failed, c.what);
+            QVERIFY(pairs.empty());
+            QVERIFY2(store.Fault() == c.fault, c.what);
+            QVERIFY(store.Unreadable());
+            QVERIFY(!store.SaveSetting("Velmora", "Names", "a", "b"));
+            QVERIFY(!store.DeleteSetting("Velmora", "Names", "Person 1"));
+            QVERIFY2(store.Fault() == c.fault, c.what);
+            guard.reset();
+            QVERIFY2(testing::FileBytes(path) == bytes, c.what);
+            QVERIFY2(testing::FileBytes(testing::JournalOf(path)) == journal, c.what);
+        }
+    }
+
+    void aLockedStoreIsUnreadableUntilItIsFree() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.sqlite");
+        SettingsStore store(path.toStdString());
+        QVERIFY(store.SaveSetting("Velmora", "Names", "Ann", "1"));
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        SettingPairs pairs;
         QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Failed);
-        QVERIFY(!store.SaveSetting("Velmora", "Names", "a", "b"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), junk);
+        QCOMPARE(store.Fault(), StoreFault::Busy);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        // Free now, but what it holds has not been read: no write yet.
+        QVERIFY(!store.SaveSetting("Velmora", "Names", "Bob", "2"));
+        QCOMPARE(store.Fault(), StoreFault::Busy);
+        // Once read again, the store takes writes again.
+        QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Found);
+        QVERIFY(store.SaveSetting("Velmora", "Names", "Bob", "2"));
+        QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Found);
+        QCOMPARE(pairs.size(), std::size_t(2));
+    }
+
+    void aReadOnlyStoreIsReadButNotWritten() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.sqlite");
+        {
+            SettingsStore earlier(path.toStdString());
+            QVERIFY(earlier.SaveSetting("Velmora", "Names", "Ann", "1"));
+        }
+        const QByteArray bytes = testing::FileBytes(path);
+        // The file alone, and the folder alone, where the journal would go.
+        for (const QStringList& protectedPaths : {QStringList{path}, QStringList{dir.path()}}) {
+            std::optional<testing::WriteProtected> guard(std::in_place, protectedPaths);
+            QVERIFY(guard->Holds());
+            SettingsStore store(path.toStdString());
+            SettingPairs pairs;
+            QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Found);
+            QCOMPARE(pairs.size(), std::size_t(1));
+            QVERIFY(!store.SaveSetting("Velmora", "Names", "Bob", "2"));
+            QCOMPARE(store.Fault(), StoreFault::ReadOnly);
+            QVERIFY(!store.DeleteSetting("Velmora", "Names", "Ann"));
+            QCOMPARE(store.Fault(), StoreFault::ReadOnly);
+            guard.reset();
+            QCOMPARE(testing::FileBytes(path), bytes);
+        }
+    }
+
+    void anEmptyFileIsAStoreWithNothingYet() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.sqlite");
+        testing::WriteBytes(path, QByteArray());
+        SettingsStore store(path.toStdString());
+        SettingPairs pairs;
+        QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Missing);
+        QVERIFY(store.SaveSetting("Velmora", "Names", "Ann", "1"));
+        QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Found);
     }
 
     void theUserStoreFollowsTheConfigFolder() {

@@ -27,6 +27,27 @@ inline bool StartsWith(const std::string& s, const std::string& prefix) {
 
 inline bool IsLowerInitial(const std::string& s) { return !s.empty() && s[0] >= 'a' && s[0] <= 'z'; }
 
+inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The words of a text in lower case, cut at everything but letters, apostrophes
+// and (when keepHyphens) hyphens inside a word.
+inline std::vector<std::string> Words(const std::string& s, bool keepHyphens = false) {
+    std::vector<std::string> words;
+    std::string w;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        const char c = i < s.size() ? s[i] : ' ';
+        const bool inner = (c == '\'' || (keepHyphens && c == '-')) && !w.empty() &&
+                           i + 1 < s.size() && IsLetter(s[i + 1]);
+        if (IsLetter(c) || inner) {
+            w += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        } else if (!w.empty()) {
+            words.push_back(w);
+            w.clear();
+        }
+    }
+    return words;
+}
+
 // Sentences separated by two blanks, each ending with a full stop.
 inline bool IsFullStopSentences(const std::string& s, std::size_t minCount, std::size_t maxCount) {
     std::vector<std::string> sentences = Split(s, "  ");

@@ -2,6 +2,7 @@
 // information look-up, and the notice window's setting.
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTimer>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "platform/start_program.h"
 #include "tables/explanations.h"
 #include "tests/app/main_window_driver.h"
+#include "tests/platform/store_faults.h"
 #include "windows/frm_about.h"
 #include "windows/frm_app_info.h"
 #include "windows/frm_credits.h"
@@ -165,6 +167,18 @@ private slots:
                         QCOMPARE(cr.Label2->palette().color(QPalette::WindowText), QColor(0, 0, 0xC0));
                         QCOMPARE(cr.Label3->text(), FromAnsi(kCreditsBirthdaySource));
                         QCOMPARE(cr.Label4->text(), FromAnsi(kCreditsSignSource));
+                        // The boxes overlap, so each entry's wrapped text must end
+                        // half a line above the next entry and inside the window.
+                        auto textBottom = [](Label* l) {
+                            const QRect r = QFontMetrics(l->font()).boundingRect(
+                                QRect(0, 0, l->width(), 10000), Qt::TextWordWrap | l->alignment(),
+                                l->text());
+                            return l->y() + r.height();
+                        };
+                        const int gap = QFontMetrics(cr.Label3->font()).height() / 2;
+                        QVERIFY(textBottom(cr.Label2) + gap <= cr.Label3->y());
+                        QVERIFY(textBottom(cr.Label3) + gap <= cr.Label4->y());
+                        QVERIFY(textBottom(cr.Label4) <= c->height());
                         QVERIFY(!AboutForm().IsLoaded());
                         if (creditsClose == Close::Esc) QTest::keyClick(c, Qt::Key_Escape);
                         else c->close();
@@ -264,6 +278,40 @@ private slots:
             QCOMPARE(s.arguments, QStringList{QString::fromLatin1(kProductWebPage)});
         }
         QVERIFY(app.messages.empty());
+    }
+
+    void withNowhereToWriteTheProbeTheOpenerSaysSo() {
+        // The desktop has a browser for HTML files, but the program folder
+        // cannot take the file, and the temporary folder is missing or full
+        // of something else.
+        QTemporaryDir work;
+        const QString noFolder = work.filePath("no such folder");
+        const QString noTemp = work.filePath("no temporary folder");
+        const QString fileAsTemp = work.filePath("a file");
+        testing::WriteBytes(fileAsTemp, "x");
+        const QByteArray tmp = qgetenv("TMPDIR");
+        const std::pair<QString, QString> cases[] = {
+            {noTemp, noFolder + ", and there is no temporary folder"},
+            {fileAsTemp, noFolder + " or in " + fileAsTemp},
+        };
+        SetBrowserProbeFolder(noFolder);
+        for (const auto& [temporary, where] : cases) {
+            app.messages.clear();
+            qputenv("TMPDIR", temporary.toUtf8());
+            LaunchBrowser(QString::fromLatin1(kProductWebPage), m.Window());
+            QVERIFY(starts.empty());
+            QCOMPARE(app.messages.size(), std::size_t(1));
+            QCOMPARE(app.messages[0].text,
+                     "The web page was not opened: the temporary file VLxTemp.HTM could not be written in " +
+                         where + ".");
+            QCOMPARE(app.messages[0].title, QStringLiteral("URL Failed"));
+            QCOMPARE(app.messages[0].icon, MsgIcon::Exclamation);
+        }
+        qputenv("TMPDIR", tmp);
+        SetBrowserProbeFolder(programFolder.path());
+        // No lookup, so nothing started, and nothing written.
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"a file"});
+        QCOMPARE(testing::FileBytes(fileAsTemp), QByteArray("x"));
     }
 
     void systemInformationFromTheStoredValues() {

@@ -1,9 +1,12 @@
 // Saving people from the main window, choosing them again from the list
 // window, and deleting them there; all through the real windows and store.
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include "platform/settings_store.h"
 #include "tables/state.h"
 #include "tests/app/main_window_driver.h"
+#include "tests/platform/store_faults.h"
 #include "windows/frm_select_name.h"
 
 namespace velmora {
@@ -53,6 +57,10 @@ public:
             if (k == name) return v;
         return "<none>";
     }
+    // The store's file, and the folder that holds it and its journal.
+    static QString Path() { return QString::fromStdString(SettingsStore::UserStorePath()); }
+    static QString Folder() { return QFileInfo(Path()).absolutePath(); }
+    static QString Shown() { return QDir::toNativeSeparators(Path()); }
 
 private:
     QTemporaryDir dir_;
@@ -287,11 +295,191 @@ private slots:
         }
         Save(QStringLiteral("Ann"), QStringLiteral("1"), 1, QStringLiteral("1970"));
         QCOMPARE(app.messages.size(), std::size_t(1));
+        QCOMPARE(app.messages[0].text, "The person was not saved: " + StoreFixture::Shown() +
+                                           " is damaged or is not a Velmora store.");
         QCOMPARE(app.messages[0].icon, MsgIcon::Critical);
         QCOMPARE(SavedNameCount, 0);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), foreign);
+    }
+
+    void aSaveCutOffIsRecoveredWhenThePeopleAreRead() {
+        store->Put("Ann", Record("05/06/1975", "9:30 ", 2, 0, -34));
+        store->Put("Bob", Record("07/08/1977", "7:00 ", -4, -1, 20));
+        store->Put("carl", Record("09/10/1979", "     ", 1, 2, 51));
+        QVERIFY(testing::CutOffASave(StoreFixture::Path()));
+        // As at the next start: the loader, then the list.
+        LoadSavedNames();
+        QCOMPARE(SavedNameCount, 3);
+        QCOMPARE(ListAsLoaded(), QStringList({"Ann", "Bob", "carl"}));
+        QVERIFY(app.messages.empty());
+        QCOMPARE(store->Value("Bob"), Record("07/08/1977", "7:00 ", -4, -1, 20));
+        QVERIFY(!QFile::exists(testing::JournalOf(StoreFixture::Path())));
+        QCOMPARE(testing::IntegrityOf(StoreFixture::Path()), QStringLiteral("ok"));
+    }
+
+    void anUnreadableStoreIsToldOnceAndNeverWritten() {
+        struct Case {
+            const char* what;
+            std::function<void(StoreFixture&)> make;
+            const char* problem;
+            bool writeProtected;
+        };
+        const Case cases[] = {
+            {"random bytes",
+             [](StoreFixture&) { testing::WriteBytes(StoreFixture::Path(), QByteArray(4096, 'x')); },
+             "is damaged or is not a Velmora store", false},
+            {"another program's tables",
+             [](StoreFixture&) {
+                 QDir().mkpath(StoreFixture::Folder());
+                 QVERIFY(testing::RunSql(StoreFixture::Path(), "CREATE TABLE t (x); INSERT INTO t VALUES (1);"));
+             },
+             "is damaged or is not a Velmora store", false},
+            {"a save cut off in a read-only store",
+             [](StoreFixture&) {
+                 // Written by an earlier run: this run opens the file afresh.
+                 SettingsStore earlier(SettingsStore::UserStorePath());
+                 QVERIFY(earlier.SaveSetting(kAppName, "Names", "Ann", Record("05/06/1975", "9:30 ", 2, 0, -34)));
+                 QVERIFY(testing::CutOffASave(StoreFixture::Path()));
+             },
+             "holds a save that was cut off, and cannot be repaired while it is read-only", true},
+        };
+        for (const Case& c : cases) {
+            store = std::make_unique<StoreFixture>();
+            c.make(*store);
+            const QString path = StoreFixture::Path();
+            const QByteArray bytes = testing::FileBytes(path);
+            const QByteArray journal = testing::FileBytes(testing::JournalOf(path));
+            std::optional<testing::WriteProtected> guard;
+            if (c.writeProtected) {
+                guard.emplace(QStringList{path, testing::JournalOf(path), StoreFixture::Folder()});
+                QVERIFY(guard->Holds());
+            }
+            app.messages.clear();
+            LoadSavedNames();
+            QCOMPARE(SavedNameCount, 0);
+            QCOMPARE(app.messages.size(), std::size_t(1));
+            QCOMPARE(app.messages[0].text,
+                     "The saved people could not be read: " + StoreFixture::Shown() + " " + c.problem +
+                         ". It is left as it is, and nobody can be saved or deleted until it can be read.");
+            QCOMPARE(app.messages[0].icon, MsgIcon::Critical);
+            // Told once: the list reads it again without a second message.
+            QCOMPARE(ListAsLoaded(), QStringList());
+            QCOMPARE(app.messages.size(), std::size_t(1));
+            Save(QStringLiteral("Dora"), QStringLiteral("1"), 1, QStringLiteral("1970"));
+            QCOMPARE(app.messages.size(), std::size_t(2));
+            QCOMPARE(app.messages[1].text, "The person was not saved: " + StoreFixture::Shown() +
+                                               " could not be read, so it is left as it is.");
+            QCOMPARE(SavedNameCount, 0);
+            guard.reset();
+            QVERIFY2(testing::FileBytes(path) == bytes, c.what);
+            QVERIFY2(testing::FileBytes(testing::JournalOf(path)) == journal, c.what);
+        }
+    }
+
+    void aLockedStoreIsToldAndReadAgainOnceFree() {
+        store->Put("Ann", Record("05/06/1975", "9:30 ", 2, 0, -34));
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(StoreFixture::Path().toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        LoadSavedNames();
+        QCOMPARE(app.messages.size(), std::size_t(1));
+        QCOMPARE(app.messages[0].text, "The saved people could not be read: " + StoreFixture::Shown() +
+                                           " is in use by another program. It is left as it is, and "
+                                           "nobody can be saved or deleted until it can be read.");
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        // Free again, but unread: a save could replace a person not seen.
+        Save(QStringLiteral("Ann"), QStringLiteral("1"), 1, QStringLiteral("1970"));
+        QCOMPARE(app.messages.size(), std::size_t(2));
+        QCOMPARE(store->Value("Ann"), Record("05/06/1975", "9:30 ", 2, 0, -34));
+        // The list reads it, and from then on saving works.
+        QCOMPARE(ListAsLoaded(), QStringList({"Ann"}));
+        Save(QStringLiteral("Bob"), QStringLiteral("1"), 1, QStringLiteral("1970"));
+        QCOMPARE(app.messages.size(), std::size_t(2));
+        QCOMPARE(store->Entries().size(), std::size_t(2));
+    }
+
+    void deletingFromAStoreThatCannotBeWrittenSaysSo() {
+        store->Put("Ann", Record("05/06/1975", "9:30 ", 2, 0, -34));
+        store->Put("bob", Record("07/08/1977", "7:00 ", -4, -1, 20));
+        const QByteArray bytes = testing::FileBytes(StoreFixture::Path());
+        Select([&](frmSelectName& list) {
+            // The folder too: the journal that a deletion writes goes there.
+            testing::WriteProtected guard({StoreFixture::Path(), StoreFixture::Folder()});
+            QVERIFY(guard.Holds());
+            ClickName(list, QStringLiteral("bob"));
+            QTest::mouseClick(list.Command1, Qt::LeftButton);
+            QCOMPARE(app.messages.size(), std::size_t(1));
+            QCOMPARE(app.messages[0].text,
+                     "\"bob\" could not be deleted: " + StoreFixture::Shown() + " cannot be written.");
+            QCOMPARE(app.messages[0].icon, MsgIcon::Critical);
+            QCOMPARE(Listed(list), QStringList({"Ann", "bob"}));
+            QCOMPARE(list.List1->currentItem()->text(), QStringLiteral("bob"));
+            QVERIFY(list.Command1->isEnabled());
+        });
+        QCOMPARE(testing::FileBytes(StoreFixture::Path()), bytes);
+        QCOMPARE(store->Entries().size(), std::size_t(2));
+    }
+
+    void namesInAnyScriptComeBackAsTypedAndApart() {
+        struct Case {
+            const char* name;  // UTF-8
+            const char* day;
+            const char* stored;  // the key's bytes, when they are Windows-1252
+        };
+        const Case cases[] = {
+            {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2", "1", nullptr},  // Ivanov
+            {"\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2", "2", nullptr},  // Petrov, as long
+            {"\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xB2\xD0\xB0", "3", nullptr},
+            {"\xCE\xA0\xCE\xB1\xCF\x80\xCE\xAC\xCF\x82", "4", nullptr},  // Greek
+            {"\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E", "5", nullptr},      // CJK
+            {"\xD9\x85\xD8\xAD\xD9\x85\xD8\xAF", "6", nullptr},          // Arabic
+            {"Zo\xC3\xAB \xF0\x9F\x98\x80", "7", nullptr},               // an emoji beyond 16 bits
+            {"\xC3\x89mile \xE2\x82\xAC", "8", "\xC9mile \x80"},         // Windows-1252 as ever
+            {"Ann", "9", "Ann"},
+        };
+        for (const Case& c : cases)
+            Save(QString::fromUtf8(c.name), QString::fromLatin1(c.day), 3, QStringLiteral("1980"));
+        QVERIFY(app.messages.empty());
+        const SettingPairs entries = store->Entries();
+        QCOMPARE(entries.size(), std::size(cases));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Case& c = cases[i];
+            QCOMPARE(entries[i].first, c.stored ? std::string(c.stored) : '\0' + std::string(c.name));
+            QCOMPARE(entries[i].second.substr(0, 10), "0" + std::string(c.day) + "/03/1980");
+        }
+        // Capitals by code: the Windows-1252 letters, then the rest by Unicode.
+        const QStringList order = {cases[8].name, cases[6].name, cases[7].name, cases[3].name,
+                                   cases[0].name, cases[2].name, cases[1].name, cases[5].name,
+                                   cases[4].name};
+        QStringList expected;
+        for (const QString& n : order) expected << n;
+        QCOMPARE(ListAsLoaded(), expected);
+        for (const Case& c : cases) {
+            ui.Reset();
+            Select([&](frmSelectName& list) {
+                ClickName(list, QString::fromUtf8(c.name));
+                QTest::mouseClick(list.Command2, Qt::LeftButton);
+            });
+            QCOMPARE(m.Text1->text(), QString::fromUtf8(c.name));
+            QCOMPARE(m.Text2->text(), "0" + QString::fromLatin1(c.day));
+            // Saved again as chosen, the person replaces their own entry.
+            QTest::mouseClick(m.Command7, Qt::LeftButton);
+            QCOMPARE(store->Entries().size(), std::size(cases));
+        }
+        QVERIFY(app.messages.empty());
+
+        // A name that cannot be kept exactly is refused before anything is written.
+        const QString broken = QStringLiteral("Ann ") + QChar(0xD800);
+        ui.Enter(QString(), QStringLiteral("1"), 1, QStringLiteral("1970"));
+        m.Text1->setText(broken);
+        QTest::mouseClick(m.Command7, Qt::LeftButton);
+        QCOMPARE(app.messages.size(), std::size_t(1));
+        QCOMPARE(app.messages[0].text,
+                 QStringLiteral("This name cannot be saved: it holds a character that cannot be stored."));
+        QCOMPARE(store->Entries().size(), std::size(cases));
     }
 
     void selectBringsTheSavedPersonBack() {

@@ -1,6 +1,7 @@
 #include "draw.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -170,6 +171,16 @@ void Save(const QImage& image, const QString& path) {
     // Qt writes 24-bit BMP from an opaque 32-bit image.
     if (path.endsWith(QLatin1String(".bmp"))) out = image.convertToFormat(QImage::Format_RGB32);
     if (!out.save(path)) Fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+void SaveWithRawCopy(const QImage& image, const QString& path) {
+    Save(image, path);
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    QFile raw(QFileInfo(path).path() + QLatin1Char('/') + QFileInfo(path).completeBaseName() +
+              QStringLiteral(".rgba"));
+    if (!raw.open(QIODevice::WriteOnly)) Fail(QStringLiteral("cannot write %1").arg(raw.fileName()));
+    for (int y = 0; y < rgba.height(); ++y)
+        raw.write(reinterpret_cast<const char*>(rgba.constScanLine(y)), qint64(rgba.width()) * 4);
 }
 
 }  // namespace art

@@ -49,5 +49,8 @@ void AvoidMaskColour(QImage& image);
 
 // Saves, creating the folder, and stops on failure. The format follows the suffix.
 void Save(const QImage& image, const QString& path);
+// Also writes the picture's pixels as raw RGBA bytes, row by row, beside it (".rgba" for
+// the suffix): the program shows these at start-up without any image decoder.
+void SaveWithRawCopy(const QImage& image, const QString& path);
 
 }  // namespace art

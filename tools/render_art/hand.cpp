@@ -31,7 +31,7 @@ void RenderHand(const Outputs& out) {
             }
         }
     }
-    Save(img, out.art + QStringLiteral("/hand.png"));
+    SaveWithRawCopy(img, out.art + QStringLiteral("/hand.png"));
 }
 
 }  // namespace art

@@ -7,13 +7,14 @@ namespace art {
 
 namespace {
 
-void Mark(const QString& source, int size, const QString& target) {
+void Mark(const QString& source, int size, const QString& target, bool rawCopy = false) {
     QImage img = Blank(size, size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     DrawSvg(p, source, QRectF(0, 0, size, size));
     p.end();
-    Save(img.convertToFormat(QImage::Format_ARGB32), target);
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    rawCopy ? SaveWithRawCopy(argb, target) : Save(argb, target);
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ void RenderMarks(const Outputs& out) {
     Mark(QStringLiteral("marks/logo.svg"), 96, out.art + QStringLiteral("/logo.png"));
     Mark(QStringLiteral("marks/icon.svg"), 256, out.art + QStringLiteral("/icon256.png"));
     // At 32 pixels the full drawing turns to mush; a simpler one is kept for that size.
-    Mark(QStringLiteral("marks/icon_small.svg"), 32, out.art + QStringLiteral("/icon32.png"));
+    // The main window shows it at start-up, from its raw copy.
+    Mark(QStringLiteral("marks/icon_small.svg"), 32, out.art + QStringLiteral("/icon32.png"), true);
     Mark(QStringLiteral("marks/maker_logo.svg"), 82, out.art + QStringLiteral("/maker_logo.png"));
     Mark(QStringLiteral("marks/clock_icon.svg"), 32, out.art + QStringLiteral("/clock32.png"));
 }

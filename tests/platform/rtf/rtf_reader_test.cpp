@@ -17,6 +17,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QWidget>
 
+#include "platform/printing.h"
 #include "platform/rich_text_box.h"
 
 using velmora::RichTextBox;
@@ -769,6 +770,7 @@ void RtfReaderTest::keysReachTheWindow() {
 }
 
 void RtfReaderTest::print() {
+    velmora::SetPrintingModuleFolder(qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR"));
     QTemporaryDir dir;
     const QString pdf = dir.filePath("summary.pdf");
     QPrinter printer(QPrinter::HighResolution);

@@ -1,0 +1,55 @@
+#include "platform/printing.h"
+
+#include <QCoreApplication>
+
+#include "platform/lazy_library.h"
+
+namespace velmora {
+namespace {
+
+QString& ModuleFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString& UnavailableReason() {
+    static QString reason;
+    return reason;
+}
+
+// Loaded once, at the first print; null when the module cannot be had.
+const PrintingModule* Module() {
+    static const PrintingModule* module = [] {
+        const QString folder =
+            ModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ModuleFolder();
+        static LazyLibrary library(folder + QStringLiteral("/velmora-printing.so"));
+        decltype(&VelmoraPrintingModule) entry = nullptr;
+        const PrintingModule* found =
+            library.Load() && library.Resolve(entry, "VelmoraPrintingModule") ? entry() : nullptr;
+        if (!found) UnavailableReason() = library.Error();
+        return found;
+    }();
+    return module;
+}
+
+}  // namespace
+
+void SetPrintingModuleFolder(const QString& folder) { ModuleFolder() = folder; }
+
+QString PrintingUnavailableReason() {
+    Module();
+    return UnavailableReason();
+}
+
+bool PrintTextEdit(QPrinter& printer, QTextEdit& box) {
+    const PrintingModule* module = Module();
+    return module && module->printTextEdit(printer, box);
+}
+
+PrintOutcome ChooseAndPrint(QTextEdit& box, QWidget* parent, const PrinterChooser& chooser,
+                            const std::function<bool()>& boxKept) {
+    const PrintingModule* module = Module();
+    return module ? module->chooseAndPrint(box, parent, chooser, boxKept) : PrintOutcome::Unavailable;
+}
+
+}  // namespace velmora

@@ -1,0 +1,25 @@
+// Printing, from a module of its own that the program loads at its first
+// print: showing a window needs neither the toolkit's printing library nor the
+// print system's. When the module cannot be loaded, printing says so and
+// prints nothing.
+#pragma once
+
+#include <QString>
+
+#include "platform/printing_module.h"
+
+namespace velmora {
+
+// As PrintingModule::printTextEdit; false also when printing is unavailable.
+bool PrintTextEdit(QPrinter& printer, QTextEdit& box);
+// As PrintingModule::chooseAndPrint; Unavailable when the module cannot be
+// loaded, with the reason in PrintingUnavailableReason().
+PrintOutcome ChooseAndPrint(QTextEdit& box, QWidget* parent, const PrinterChooser& chooser,
+                            const std::function<bool()>& boxKept);
+QString PrintingUnavailableReason();
+
+// The folder the module is loaded from, the program's own by default. Tests,
+// which run from folders of their own, name the program's before printing.
+void SetPrintingModuleFolder(const QString& folder);
+
+}  // namespace velmora
