@@ -49,15 +49,7 @@ struct FontBytes {
     bool symbolName = false;
 };
 
-bool IsSymbolName(std::u16string_view name) {
-    static constexpr std::u16string_view kSymbol = u"symbol";
-    if (name.size() != kSymbol.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i] >= u'A' && name[i] <= u'Z' ? char16_t(name[i] + 32) : name[i];
-        if (c != kSymbol[i]) return false;
-    }
-    return true;
-}
+
 
 // Everything a group saves on "{" and restores on "}".
 struct State {
@@ -563,7 +555,7 @@ private:
         if (fontNumber_ >= 0 && first != std::u16string::npos) {
             const auto last = fontName_.find_last_not_of(u' ');
             std::u16string name = fontName_.substr(first, last - first + 1);
-            fontBytes_.symbolName = IsSymbolName(name);
+            fontBytes_.symbolName = IsSymbolFont(name);
             doc_.fonts[fontNumber_] = std::move(name);
         }
         if (fontNumber_ >= 0) fonts_[fontNumber_] = fontBytes_;
@@ -627,6 +619,16 @@ private:
 };
 
 }  // namespace
+
+bool IsSymbolFont(std::u16string_view name) {
+    static constexpr std::u16string_view kSymbol = u"symbol";
+    if (name.size() != kSymbol.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i] >= u'A' && name[i] <= u'Z' ? char16_t(name[i] + 32) : name[i];
+        if (c != kSymbol[i]) return false;
+    }
+    return true;
+}
 
 const std::u16string* Document::FontName(int number) const {
     auto it = fonts.find(number);

@@ -86,6 +86,10 @@ struct Document {
     }
 };
 
+// Whether a font is the Symbol font. Its codes are read as the Unicode
+// characters it draws, so its text is shown in the surrounding font.
+bool IsSymbolFont(std::u16string_view name);
+
 // The characters of the code pages other than Windows-1252 that a document
 // names (\ansicpg, \cpg, \fcharset); the caller has the converters. Each gives
 // 0 for a code page it does not know, which is then read as Windows-1252.

@@ -48,8 +48,8 @@ QTextCharFormat ToQt(const rtf::CharFormat& f, const rtf::Document& doc) {
     if (f.script == rtf::Script::Sub) q.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     // The family name as the document gives it; the program's font
     // substitutions map the Windows names onto installed fonts.
-    if (const std::u16string* family = doc.FontName(f.font))
-        q.setFontFamilies(QStringList{ToQString(*family)});
+    const std::u16string* family = doc.FontName(f.font);
+    if (family && !rtf::IsSymbolFont(*family)) q.setFontFamilies(QStringList{ToQString(*family)});
     if (f.halfPoints > 0) q.setFontPointSize(f.halfPoints / 2.0);
     if (auto c = doc.Color(f.color)) q.setForeground(ToQColor(*c));
     if (auto c = doc.Color(f.background)) q.setBackground(ToQColor(*c));

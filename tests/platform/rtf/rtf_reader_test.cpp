@@ -559,6 +559,9 @@ void RtfReaderTest::smallEditorFormatting() {
     QCOMPARE(Family(heading), QStringLiteral("Tahoma"));
     QCOMPARE(Foreground(heading), QColor(0, 0, 128));
     QVERIFY(!IsBold(FormatAt(d, "Saturn")));
+    // The bullet, read as U+2022, is drawn in the surrounding font: a font
+    // named Symbol would look for it at the Symbol font's own code.
+    QCOMPARE(Family(FormatAt(d, QString::fromUtf8("•"))), QString());
     const QTextBlockFormat bullet = BlockOf(d, "Saturn").blockFormat();
     QCOMPARE(bullet.leftMargin(), 48.0);
     QCOMPARE(bullet.textIndent(), -24.0);
