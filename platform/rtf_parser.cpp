@@ -49,8 +49,6 @@ struct FontBytes {
     bool symbolName = false;
 };
 
-
-
 // Everything a group saves on "{" and restores on "}".
 struct State {
     CharFormat chr;
