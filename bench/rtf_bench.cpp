@@ -78,17 +78,22 @@ double ResidentMegabytes() {
     return 0;
 }
 
-// What the viewer lays out: the box's document at the box's width, every block.
+// A box of the viewer's size, which lays its document out at its own width.
+std::unique_ptr<velmora::RichTextBox> Box() {
+    auto box = std::make_unique<velmora::RichTextBox>();
+    box->resize(620, 480);
+    return box;
+}
+
+// What the viewer lays out: every block, as far as the scroll bar reaches.
 void LayOut(velmora::RichTextBox& box) {
-    QTextDocument* doc = box.document();
-    doc->setTextWidth(600);
-    benchmark::DoNotOptimize(doc->documentLayout()->documentSize());
+    benchmark::DoNotOptimize(box.document()->documentLayout()->documentSize());
 }
 
 void BM_Load(benchmark::State& state) {
     const QByteArray rtf = Make(Kind(state.range(0)));
     for (auto _ : state) {
-        auto box = std::make_unique<velmora::RichTextBox>();
+        auto box = Box();
         box->SetRtf(rtf);
         state.PauseTiming();  // the box's teardown is not part of loading
         state.counters["rss_MB"] = ResidentMegabytes();
@@ -103,7 +108,7 @@ void BM_Layout(benchmark::State& state) {
     const QByteArray rtf = Make(Kind(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto box = std::make_unique<velmora::RichTextBox>();
+        auto box = Box();
         box->SetRtf(rtf);
         state.ResumeTiming();
         LayOut(*box);

@@ -173,16 +173,24 @@ private:
     std::unordered_set<int> unknown_;
 };
 
-// Qt 6.4 cannot lay out a block that reaches more than 2^23 pixels down the
-// document when it has more than a few thousand lines: the layout never ends.
-// So no block is let grow past these bounds, which no paragraph of a real
+// No block is let grow past these bounds, which no paragraph of a real
 // document comes near (the summary report is one paragraph of some 13,000
 // characters): a longer paragraph goes on in a further block, broken after a
-// blank and marked so that the plain text joins them again.
+// blank and marked so that the plain text joins them again. Qt lays out a
+// block whole, and a block of millions of lines, or one that could stand
+// taller than a few million pixels, would keep it busy for minutes.
 constexpr qsizetype kLongestBlock = 32768;
+constexpr double kTallestBlock = 2'000'000;  // pixels, at one line to each character
 constexpr qsizetype kBreakSlack = 1024;
 // Empty lines in one block, as below.
 constexpr int kMostEmptyLines = 1000;
+
+// A generous line height for a format: its size, or the document's, at 96 dots
+// to the inch with room for the tallest fonts' line spacing.
+double LineHeight(const QTextCharFormat& format, double defaultPoints) {
+    const double points = format.fontPointSize() > 0 ? format.fontPointSize() : defaultPoints;
+    return points * 96.0 / 72.0 * 1.5;
+}
 
 // Fills the document a paragraph at a time, one block to a paragraph, except
 // that a row of empty paragraphs alike and without spacing is one block of
@@ -192,9 +200,16 @@ constexpr int kMostEmptyLines = 1000;
 // the block's font, so only paragraphs whose end marks are the same are joined.
 class Writer {
 public:
-    explicit Writer(QTextCursor& cursor) : cursor_(cursor) {}
+    Writer(QTextCursor& cursor, double defaultPoints)
+        : cursor_(cursor), defaultPoints_(defaultPoints > 0 ? defaultPoints : 12) {}
+
+    TextHeight Height() const { return height_; }
 
     void StartParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark, bool empty) {
+        const double line = LineHeight(mark, defaultPoints_) +
+                            (block.topMargin() + block.bottomMargin()) * 1.5;
+        height_.least += line;
+        height_.most += line;
         const bool joinable = empty && block.topMargin() == 0 && block.bottomMargin() == 0;
         if (joinable && emptyLines_ > 0 && emptyLines_ < kMostEmptyLines && mark == mark_) {
             cursor_.insertText(QString(QChar::LineSeparator), mark_);
@@ -212,13 +227,20 @@ public:
         block_ = block;
         mark_ = mark;
         length_ = 0;
+        blockHeight_ = line;
     }
 
     void Insert(const QString& text, const QTextCharFormat& format) {
+        const double line = LineHeight(format, defaultPoints_);
+        height_.least += line * double(text.count(QChar::LineSeparator));
         qsizetype from = 0;
-        while (kLongestBlock - length_ < text.size() - from) {
+        for (;;) {
+            qsizetype room = std::min<qsizetype>(
+                kLongestBlock - length_, qsizetype((kTallestBlock - blockHeight_) / line));
+            if (length_ == 0) room = std::max<qsizetype>(room, 1);  // a fresh block takes one
+            if (text.size() - from <= room) break;
             // The cut comes after the last blank before the bound, or at it.
-            const qsizetype bound = from + std::max<qsizetype>(kLongestBlock - length_, 0);
+            const qsizetype bound = from + std::max<qsizetype>(room, 0);
             qsizetype cut = bound;
             for (qsizetype i = bound - 1; i >= std::max(from, bound - kBreakSlack); --i)
                 if (text[i] == u' ') {
@@ -227,22 +249,29 @@ public:
                 }
             if (cut == bound && cut > from && text[cut - 1].isHighSurrogate()) --cut;
             if (cut > from) cursor_.insertText(text.mid(from, cut - from), format);
+            height_.most += line * double(cut - from);
             cursor_.insertBlock(block_, mark_);
             cursor_.block().setUserState(kContinuedParagraph);
             length_ = 0;
+            blockHeight_ = LineHeight(mark_, defaultPoints_);
             from = cut;
         }
         cursor_.insertText(from == 0 ? text : text.mid(from), format);
         length_ += text.size() - from;
+        blockHeight_ += line * double(text.size() - from);
+        height_.most += line * double(text.size() - from);
     }
 
 private:
     QTextCursor& cursor_;
+    const double defaultPoints_;
     QTextBlockFormat block_;
     QTextCharFormat mark_;
-    qsizetype length_ = 0;  // of the current block
+    qsizetype length_ = 0;     // of the current block
+    double blockHeight_ = 0;   // of the current block, at one line to each character
     bool started_ = false;
-    int emptyLines_ = 0;    // when the block holds empty paragraphs only
+    int emptyLines_ = 0;       // when the block holds empty paragraphs only
+    TextHeight height_;
 };
 
 void FillFromRtf(const QByteArray& bytes, Writer& out) {
@@ -294,18 +323,19 @@ bool IsRtf(const QByteArray& bytes) {
     return i < bytes.size() && bytes[i] == '{';
 }
 
-void ReadRichText(const QByteArray& bytes, QTextDocument& doc) {
+TextHeight ReadRichText(const QByteArray& bytes, QTextDocument& doc) {
     // Viewing needs no undo; without it a large document loads in one pass.
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
     QTextCursor cursor(&doc);
     cursor.beginEditBlock();
-    Writer out(cursor);
+    Writer out(cursor, doc.defaultFont().pointSizeF());
     if (IsRtf(bytes)) FillFromRtf(bytes, out);
     else FillFromPlainText(bytes, out);
     cursor.endEditBlock();
     doc.setUndoRedoEnabled(undo);
+    return out.Height();
 }
 
 }  // namespace velmora

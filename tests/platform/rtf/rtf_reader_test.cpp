@@ -96,6 +96,7 @@ private slots:
     void truncatedDocumentsShowWhatTheyHold();
     void deepNestingAndHugeNumbers();
     void largeDocument();
+    void tallDocuments();
     void loadFile();
     void loadFileFailureKeepsContent();
     void setRtfReplacesContent();
@@ -686,6 +687,42 @@ void RtfReaderTest::largeDocument() {
     QVERIFY(!oneText.contains(u'\r'));
     QVERIFY(oneText.endsWith(QStringLiteral("of words ")));
     QVERIFY2(oneMs < 10000, qPrintable(QString::number(oneMs)));
+}
+
+void RtfReaderTest::tallDocuments() {
+    // Lines of the largest type, 2,500 pixels each: thousands of them go past
+    // the depth where Qt's layout, on a page of no height, never ends a line.
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, const QByteArray& rtf) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(rtf) == rtf.size() ? f.fileName() : QString();
+    };
+    const QString tall = write("tall.rtf", "{\\rtf1\\fs3276 " + QByteArray("x\\par ").repeated(5000) +
+                                               QByteArray("y ").repeated(3000) + "}");
+    RichTextBox box;
+    box.resize(400, 300);
+    box.show();
+    QVERIFY(box.LoadFile(tall));
+    const QSizeF size = box.document()->documentLayout()->documentSize();
+    QVERIFY2(size.height() > 5000 * 2000.0, qPrintable(QString::number(size.height())));
+    QCOMPARE(box.Text(), QString("x\r\n").repeated(5000) + QString("y ").repeated(3000));
+    // The one long paragraph of that type goes on in further blocks.
+    QVERIFY(box.document()->blockCount() > 5001);
+    // The box keeps a page height of its own through a resize ...
+    box.resize(300, 300);
+    QCoreApplication::processEvents();
+    QVERIFY(box.document()->pageSize().height() > 0);
+    // ... and a document of ordinary height keeps the box's page of no height,
+    // which printing relies on.
+    box.SetRtf("{\\rtf1 short}");
+    box.resize(350, 300);
+    QCOMPARE(box.document()->pageSize().height(), -1.0);
+
+    // Lines that alone stand taller than Qt can place are refused, with the
+    // content kept, as an unreadable file is.
+    const QString tooTall = write("too_tall.rtf", "{\\rtf1\\fs3276 " + QByteArray("x\\par ").repeated(12000) + "}");
+    QVERIFY(!box.LoadFile(tooTall));
+    QCOMPARE(box.Text(), QStringLiteral("short"));
 }
 
 void RtfReaderTest::loadFile() {
