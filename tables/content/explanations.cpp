@@ -62,7 +62,7 @@ const char* const kElementBandTexts[5][5] = {
      "Having much air, you are sociable, articulate and mentally alert, "
      "and you enjoy exchanging views with others.  You can look at a "
      "situation objectively and see several sides of it.  Make sure your "
-     "thinking is matched by action and by real warmth toward the people "
+     "thinking is matched by action and by real warmth towards the people "
      "you debate with.",
      "Not having a great deal of air, you may find it harder to stand "
      "back from a situation and view it with detachment.  You tend to "
