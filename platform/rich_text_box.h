@@ -42,7 +42,7 @@ private:
     void Show(QTextDocument* doc, const TextHeight& height);
     void KeepPagesFinite();
 
-    bool paged_ = false;  // the document is laid out in pages, as below
+    bool paged_ = false;  // laid out in pages Qt can count (NeedsPages)
 };
 
 }  // namespace velmora
