@@ -36,23 +36,51 @@ bool RichTextBox::LoadFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > kMaxFileBytes) return false;
-    SetRtf(bytes);
+    const auto [doc, height] = Build(bytes);
+    if (height.least > kTallestText) {
+        delete doc;
+        return false;
+    }
+    Show(doc, height);
     return true;
 }
 
 void RichTextBox::SetRtf(const QByteArray& rtf) {
+    const auto [doc, height] = Build(rtf);
+    Show(doc, height);
+}
+
+std::pair<QTextDocument*, TextHeight> RichTextBox::Build(const QByteArray& rtf) {
     // Built apart from the box and then put in place: a document the box shows
-    // would be laid out again at every step of a large load. The box owns it,
-    // so the one it replaces is deleted.
+    // would be laid out again at every step of a large load.
     auto* doc = new QTextDocument(this);
     doc->setUndoRedoEnabled(false);
     doc->setDefaultFont(font());
-    ReadRichText(rtf, *doc);
+    const TextHeight height = ReadRichText(rtf, *doc);
+    return {doc, height};
+}
+
+void RichTextBox::Show(QTextDocument* doc, const TextHeight& height) {
+    // The box owns the document, so the one it replaces is deleted.
+    paged_ = NeedsPages(height);
     setDocument(doc);
+    KeepPagesFinite();
     // A new document is read from its top.
     setTextCursor(QTextCursor(doc));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+}
+
+void RichTextBox::KeepPagesFinite() {
+    // The box sets a page of no height whenever it lays the text out anew.
+    const QSizeF page = document()->pageSize();
+    if (paged_ && page.height() != kPageHeight)
+        document()->setPageSize(QSizeF(page.width(), kPageHeight));
+}
+
+void RichTextBox::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    KeepPagesFinite();
 }
 
 QString RichTextBox::Text() const {

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QString>
 #include <QTextEdit>
+#include <utility>
+
+#include "platform/rtf_reader.h"
 
 class QPrinter;
 
@@ -16,7 +19,8 @@ public:
     explicit RichTextBox(QWidget* parent = nullptr);
 
     // Replaces the whole content with the file's (RTF, or plain text when it is
-    // not RTF). False, with the content unchanged, when the file cannot be read.
+    // not RTF). False, with the content unchanged, when the file cannot be read
+    // or holds more lines than the box can lay out (tens of millions of pixels).
     bool LoadFile(const QString& path);
     // Replaces the whole content with an RTF document or fragment. Each load
     // puts a new document() in place.
@@ -30,6 +34,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A new document read from the bytes, and how tall it can stand.
+    std::pair<QTextDocument*, TextHeight> Build(const QByteArray& rtf);
+    void Show(QTextDocument* doc, const TextHeight& height);
+    void KeepPagesFinite();
+
+    bool paged_ = false;  // laid out in pages Qt can count (NeedsPages)
 };
 
 }  // namespace velmora

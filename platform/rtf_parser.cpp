@@ -7,13 +7,14 @@
 #include <cstddef>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace velmora::rtf {
 namespace {
 
-char16_t FromCp1252(unsigned char b) { return Windows1252ToUnicode(b); }
-
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+// Control words are letters of either case: \B is a word (one the reader does
+// not know), not \b.
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 // Printable ASCII that means itself in RTF text.
 bool IsPlain(char c) { return c >= 0x20 && c < 0x7F && c != '{' && c != '}' && c != '\\'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -29,6 +30,25 @@ int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 // Where the text of the current group goes.
 enum class Dest : std::uint8_t { Text, Skip, FontTable, ColorTable };
 
+// How the bytes of a font's text are read.
+enum class Glyphs : std::uint8_t {
+    Letters,    // characters of its code page
+    Symbol,     // the Symbol font: Greek letters, arrows, bullets, mathematics
+    PrivateUse  // another symbol font: its codes stand for themselves, from U+F000
+};
+
+struct Encoding {
+    int codePage = 1252;
+    Glyphs glyphs = Glyphs::Letters;
+};
+
+// What a \fonttbl entry says about its bytes: \fcharset, \cpg, its name.
+struct FontBytes {
+    int charset = -1;
+    int codePage = 0;
+    bool symbolName = false;
+};
+
 // Everything a group saves on "{" and restores on "}".
 struct State {
     CharFormat chr;
@@ -40,7 +60,9 @@ struct State {
 
 enum class Op : std::uint8_t {
     Skip,  // opens a destination that is not shown
-    FontTable, ColorTable, Red, Green, Blue, DefaultFont,
+    Shown,  // a destination whose text is shown, so that \* does not skip it
+    FontTable, ColorTable, Red, Green, Blue, DefaultFont, Charset, FontCodePage,
+    DocCodePage, AnsiCodePage,
     Par, Cell, Char,
     Bold, Italic, Underline, UnderlineNone, Strike, Super, Sub, NoSuperSub, Hidden, Plain,
     FontSize, Font, Color, Background, Highlight,
@@ -51,7 +73,7 @@ enum class Op : std::uint8_t {
 
 struct WordInfo {
     Op op;
-    char16_t ch = 0;  // for Op::Char
+    char16_t value = 0;  // the character of Op::Char, the code page of Op::DocCodePage
 };
 
 const std::unordered_map<std::string_view, WordInfo>& Words() {
@@ -71,8 +93,15 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
               "private", "title", "subject", "author", "operator", "keywords", "comment",
               "doccomm", "company", "manager", "category", "hlinkbase", "buptim", "creatim",
               "revtim", "printim", "listpicture", "wgrffmtfilter", "passwordhash",
-              "protusertbl", "formfield", "datafield", "blipuid", "picprop", "background"})
+              "protusertbl", "formfield", "datafield", "blipuid", "picprop", "background",
+              // what a writer puts in for readers without nested tables
+              "nonesttables"})
             w.emplace(name, WordInfo{Op::Skip});
+        // Field results, list labels and the row ends of nested tables hold text
+        // that is shown; writers may mark them with \* all the same.
+        for (std::string_view name :
+             {"field", "fldrslt", "listtext", "pntext", "nesttableprops"})
+            w.emplace(name, WordInfo{Op::Shown});
         for (std::string_view name : {"par", "row", "nestrow", "page", "sect"})
             w.emplace(name, WordInfo{Op::Par});
         for (std::string_view name : {"cell", "nestcell"}) w.emplace(name, WordInfo{Op::Cell});
@@ -84,6 +113,9 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
             {"zwnj", 0x200C},    {"zwbo", 0x200B},     {"ltrmark", 0x200E},
             {"rtlmark", 0x200F}};
         for (const auto& [name, ch] : chars) w.emplace(name, WordInfo{Op::Char, ch});
+        const std::pair<std::string_view, char16_t> pages[] = {
+            {"ansi", 1252}, {"mac", 10000}, {"pc", 437}, {"pca", 850}};
+        for (const auto& [name, cp] : pages) w.emplace(name, WordInfo{Op::DocCodePage, cp});
         for (std::string_view name :
              {"ul", "uld", "uldb", "ulw", "uldash", "uldashd", "uldashdd", "ulth", "ulthd",
               "ulthdash", "ulthdashd", "ulthdashdd", "ulldash", "ulthldash", "ulwave", "ulhwave",
@@ -92,6 +124,7 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
         const std::pair<std::string_view, Op> ops[] = {
             {"fonttbl", Op::FontTable}, {"colortbl", Op::ColorTable}, {"red", Op::Red},
             {"green", Op::Green},       {"blue", Op::Blue},           {"deff", Op::DefaultFont},
+            {"fcharset", Op::Charset},  {"cpg", Op::FontCodePage},    {"ansicpg", Op::AnsiCodePage},
             {"b", Op::Bold},            {"i", Op::Italic},            {"ulnone", Op::UnderlineNone},
             {"strike", Op::Strike},     {"striked", Op::Strike},      {"super", Op::Super},
             {"sub", Op::Sub},           {"nosupersub", Op::NoSuperSub}, {"v", Op::Hidden},
@@ -114,7 +147,9 @@ constexpr int kMaxTwips = 31680;
 
 class Parser {
 public:
-    explicit Parser(std::string_view in) : in_(in) { doc_.paragraphs.emplace_back(); }
+    Parser(std::string_view in, CodePages* codePages) : in_(in), codePages_(codePages) {
+        doc_.paragraphs.emplace_back();
+    }
 
     Document Read() {
         while (pos_ < in_.size()) {
@@ -127,13 +162,14 @@ public:
                 case '\n':
                     break;  // line ends in the file are not text
                 default: {
-                    if (IsPlain(c) && fallback_ == 0 && cells_ == 0 && st_.dest == Dest::Text &&
-                        !st_.hidden) {
+                    if (IsPlain(c) && fallback_ == 0 && cells_ == 0 && lead_ == 0 && !starred_ &&
+                        st_.dest == Dest::Text && !st_.hidden &&
+                        EncodingOf(st_.chr.font).glyphs == Glyphs::Letters) {
                         TextSpan();
                         break;
                     }
                     const auto b = static_cast<unsigned char>(c);
-                    if (b >= 0x20 || c == '\t') Char(FromCp1252(b));
+                    if (b >= 0x20 || c == '\t') Byte(b);
                 }
             }
         }
@@ -144,6 +180,8 @@ public:
 
 private:
     void OpenGroup() {
+        NotAByte();
+        if (starred_) Starred();
         fallback_ = 0;
         if (stack_.size() >= std::size_t(kMaxGroupDepth)) {
             ++overflow_;
@@ -153,6 +191,8 @@ private:
     }
 
     void CloseGroup() {
+        NotAByte();
+        starred_ = false;
         fallback_ = 0;
         if (overflow_ > 0) {
             --overflow_;
@@ -168,7 +208,7 @@ private:
 
     void Control() {
         if (pos_ >= in_.size()) return;
-        if (IsLower(in_[pos_])) {
+        if (IsLetter(in_[pos_])) {
             Word();
             return;
         }
@@ -179,9 +219,22 @@ private:
                 value = value * 16 + HexValue(in_[pos_++]);
                 ++digits;
             }
-            if (digits == 2) Char(FromCp1252(static_cast<unsigned char>(value)));
+            if (digits == 2) Byte(static_cast<unsigned char>(value));
             return;
         }
+        // Escaped braces and backslashes are bytes too: the trail byte of a
+        // double-byte character may be one of them.
+        if (c == '{' || c == '}' || c == '\\') {
+            Byte(static_cast<unsigned char>(c));
+            return;
+        }
+        if (c == '*') {
+            NotAByte();
+            starred_ = true;
+            return;
+        }
+        NotAByte();
+        if (starred_) Starred();
         if (fallback_ > 0) {  // a control symbol counts as one fallback character
             --fallback_;
             return;
@@ -190,23 +243,17 @@ private:
             case '~': Char(0x00A0); break;
             case '-': Char(0x00AD); break;
             case '_': Char(0x2011); break;
-            case '{':
-            case '}':
-            case '\\':
-                Char(char16_t(c));
-                break;
-            case '*': st_.dest = Dest::Skip; break;
             case '\r':
             case '\n':  // a backslash before a line end is \par
                 if (st_.dest == Dest::Text) Paragraph();
                 break;
-            default: break;  // \B, \I and any other symbol mean nothing
+            default: break;  // any other symbol means nothing
         }
     }
 
     void Word() {
         const std::size_t start = pos_;
-        while (pos_ < in_.size() && IsLower(in_[pos_])) ++pos_;
+        while (pos_ < in_.size() && IsLetter(in_[pos_])) ++pos_;
         const std::string_view name = in_.substr(start, pos_ - start);
         bool negative = false, hasParam = false;
         if (pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1])) {
@@ -224,8 +271,11 @@ private:
         const int param = int(negative ? -value : value);
         if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
 
+        NotAByte();
         const auto& words = Words();
         const auto it = words.find(name);
+        // \* asks a reader to skip the group unless it knows the word after it.
+        if (std::exchange(starred_, false) && it == words.end()) st_.dest = Dest::Skip;
         const bool bin = it != words.end() && it->second.op == Op::Bin;
         if (bin) SkipBinary(hasParam ? param : 0);  // even as a fallback: its bytes are data
         if (fallback_ > 0) {
@@ -250,6 +300,7 @@ private:
                 st_.dest = Dest::FontTable;
                 fontNumber_ = -1;
                 fontName_.clear();
+                fontBytes_ = {};
                 break;
             case Op::ColorTable:
                 st_.dest = Dest::ColorTable;
@@ -266,11 +317,28 @@ private:
                     rgbSet_ = true;
                 }
                 break;
-            case Op::DefaultFont: doc_.defaultFont = p; break;
+            case Op::DefaultFont:
+                doc_.defaultFont = p;
+                encodingFont_.reset();
+                break;
+            case Op::Charset:
+                if (st_.dest == Dest::FontTable) fontBytes_.charset = p;
+                break;
+            case Op::FontCodePage:
+                if (st_.dest == Dest::FontTable) fontBytes_.codePage = std::max(p, 0);
+                break;
+            case Op::DocCodePage:
+            case Op::AnsiCodePage:
+                if (st_.dest == Dest::Text) {
+                    docCodePage_ = w.op == Op::DocCodePage ? int(w.value) : std::max(p, 0);
+                    encodingFont_.reset();
+                }
+                break;
             case Op::Font:
                 if (st_.dest == Dest::FontTable) {
                     FinishFont();
                     fontNumber_ = p;
+                    fontBytes_ = {};
                 } else {
                     c.font = p;
                 }
@@ -281,7 +349,7 @@ private:
             case Op::Cell:
                 if (st_.dest == Dest::Text) ++cells_;
                 break;
-            case Op::Char: Char(w.ch); break;
+            case Op::Char: Char(w.value); break;
             case Op::Bold: c.bold = on; break;
             case Op::Italic: c.italic = on; break;
             case Op::Underline: c.underline = on; break;
@@ -313,15 +381,107 @@ private:
             case Op::Unicode: {
                 // Signed 16-bit in the file: -4064 is U+F020.
                 const int code = p < 0 ? p + 65536 : p;
-                Char(code >= 0 && code <= 0xFFFF ? char16_t(code) : char16_t(0xFFFD));
+                Char(code >= 0 && code <= 0xFFFF ? SymbolCode(char16_t(code)) : char16_t(0xFFFD));
                 fallback_ = st_.uc;
                 break;
             }
             case Op::UnicodeSkip: st_.uc = Clamp(p, 0, 255); break;
             case Op::Skip:
+            case Op::Shown:
             case Op::Bin:
                 break;
         }
+    }
+
+    // How the bytes of a font's text are read: by its \cpg, or its \fcharset,
+    // or else by the document's code page. A number the table lacks is the
+    // default font's.
+    Encoding EncodingOf(int font) {
+        if (encodingFont_ == font) return encoding_;
+        auto it = fonts_.find(font);
+        if (it == fonts_.end()) it = fonts_.find(doc_.defaultFont);
+        const FontBytes f = it == fonts_.end() ? FontBytes{} : it->second;
+        Encoding e;
+        const int fromCharset = f.charset >= 0 ? CharsetCodePage(f.charset) : 0;
+        if (f.symbolName) e.glyphs = Glyphs::Symbol;
+        else if (fromCharset == kSymbolCodePage) e.glyphs = Glyphs::PrivateUse;
+        e.codePage = f.codePage > 0 ? f.codePage : fromCharset > 0 ? fromCharset : docCodePage_;
+        encodingFont_ = font;
+        encoding_ = e;
+        return e;
+    }
+
+    // A code of the private-use block of symbol fonts, U+F020..U+F0FF, as a
+    // writer puts it in \u: the Symbol font's character it draws, unless the
+    // text is in another symbol font, which has glyphs of its own there.
+    char16_t SymbolCode(char16_t u) {
+        if (u < 0xF020 || u > 0xF0FF || st_.dest != Dest::Text) return u;
+        if (EncodingOf(st_.chr.font).glyphs == Glyphs::PrivateUse) return u;
+        const char16_t mapped = SymbolToUnicode(static_cast<unsigned char>(u - 0xF000));
+        return mapped ? mapped : u;
+    }
+
+    // One byte of text, from the file or a \'hh escape, read in the code page
+    // of its font; a double-byte character waits for its trail byte.
+    void Byte(unsigned char b) {
+        if (fallback_ > 0) {
+            --fallback_;
+            return;
+        }
+        if (starred_) Starred();
+        if (st_.dest == Dest::Skip || st_.dest == Dest::ColorTable) {
+            Put(char16_t(b));
+            return;
+        }
+        const Encoding e = st_.dest == Dest::FontTable ? FontTableEncoding()
+                                                       : EncodingOf(st_.chr.font);
+        if (lead_ != 0) {
+            const unsigned char lead = std::exchange(lead_, 0);
+            const char16_t ch = codePages_ ? codePages_->Double(e.codePage, lead, b) : 0;
+            Put(ch ? ch : char16_t(0xFFFD));
+            return;
+        }
+        if (e.glyphs == Glyphs::Symbol && b >= 0x20) {
+            const char16_t mapped = SymbolToUnicode(b);
+            Put(mapped ? mapped : char16_t(0xF000 + b));
+            return;
+        }
+        if (e.glyphs == Glyphs::PrivateUse && b > 0x20) {  // a blank stays one
+            Put(char16_t(0xF000 + b));
+            return;
+        }
+        if (b < 0x80 || !codePages_ || e.codePage == 1252) {
+            Put(Windows1252ToUnicode(b));
+            return;
+        }
+        if (IsLeadByte(e.codePage, b)) {
+            lead_ = b;
+            return;
+        }
+        const char16_t ch = codePages_->Single(e.codePage, b);
+        Put(ch ? ch : Windows1252ToUnicode(b));
+    }
+
+    // Anything but a byte ends a double-byte character half read.
+    void NotAByte() {
+        if (lead_ == 0) return;
+        lead_ = 0;
+        Put(0xFFFD);
+    }
+
+    // A group opened by \* and something other than a known word is skipped.
+    void Starred() {
+        starred_ = false;
+        st_.dest = Dest::Skip;
+    }
+
+    Encoding FontTableEncoding() const {
+        Encoding e;
+        const int fromCharset = fontBytes_.charset >= 0 ? CharsetCodePage(fontBytes_.charset) : 0;
+        if (fontBytes_.codePage > 0) e.codePage = fontBytes_.codePage;
+        else if (fromCharset > 0 && fromCharset != kSymbolCodePage) e.codePage = fromCharset;
+        else e.codePage = docCodePage_;
+        return e;
     }
 
     void Char(char16_t ch) {
@@ -329,6 +489,11 @@ private:
             --fallback_;
             return;
         }
+        if (starred_) Starred();
+        Put(ch);
+    }
+
+    void Put(char16_t ch) {
         if (ch < 0x20 && ch != u'\t') return;
         switch (st_.dest) {
             case Dest::Skip: return;
@@ -387,8 +552,12 @@ private:
         const auto first = fontName_.find_first_not_of(u' ');
         if (fontNumber_ >= 0 && first != std::u16string::npos) {
             const auto last = fontName_.find_last_not_of(u' ');
-            doc_.fonts[fontNumber_] = fontName_.substr(first, last - first + 1);
+            std::u16string name = fontName_.substr(first, last - first + 1);
+            fontBytes_.symbolName = IsSymbolFont(name);
+            doc_.fonts[fontNumber_] = std::move(name);
         }
+        if (fontNumber_ >= 0) fonts_[fontNumber_] = fontBytes_;
+        encodingFont_.reset();
         fontName_.clear();
     }
 
@@ -403,6 +572,7 @@ private:
     }
 
     void Finish() {
+        NotAByte();
         // The last \par of a document closes its last paragraph; it does not
         // open an empty one.
         auto& paras = doc_.paragraphs;
@@ -425,20 +595,38 @@ private:
     }
 
     std::string_view in_;
+    CodePages* codePages_;
     std::size_t pos_ = 0;
     State st_;
     std::vector<State> stack_;
     int overflow_ = 0;   // groups opened past the depth cap and not yet closed
     int fallback_ = 0;   // \u fallback characters still to drop
     int cells_ = 0;      // table cells ended since the last text of the row
+    bool starred_ = false;       // a \* waits for its word
+    unsigned char lead_ = 0;     // the first byte of a double-byte character
+    int docCodePage_ = 1252;     // \ansicpg
     Document doc_;
     int fontNumber_ = -1;
     std::u16string fontName_;
+    FontBytes fontBytes_;                  // of the \fonttbl entry being read
+    std::map<int, FontBytes> fonts_;       // of each font
+    std::optional<int> encodingFont_;      // the font whose encoding_ is known
+    Encoding encoding_;
     Rgb rgb_;
     bool rgbSet_ = false;
 };
 
 }  // namespace
+
+bool IsSymbolFont(std::u16string_view name) {
+    static constexpr std::u16string_view kSymbol = u"symbol";
+    if (name.size() != kSymbol.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i] >= u'A' && name[i] <= u'Z' ? char16_t(name[i] + 32) : name[i];
+        if (c != kSymbol[i]) return false;
+    }
+    return true;
+}
 
 const std::u16string* Document::FontName(int number) const {
     auto it = fonts.find(number);
@@ -451,6 +639,8 @@ std::optional<Rgb> Document::Color(int index) const {
     return colors[std::size_t(index)];
 }
 
-Document Parse(std::string_view bytes) { return Parser(bytes).Read(); }
+Document Parse(std::string_view bytes, CodePages* codePages) {
+    return Parser(bytes, codePages).Read();
+}
 
 }  // namespace velmora::rtf

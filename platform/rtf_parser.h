@@ -86,9 +86,26 @@ struct Document {
     }
 };
 
+// Whether a font is the Symbol font. Its codes are read as the Unicode
+// characters it draws, so its text is shown in the surrounding font.
+bool IsSymbolFont(std::u16string_view name);
+
+// The characters of the code pages other than Windows-1252 that a document
+// names (\ansicpg, \cpg, \fcharset); the caller has the converters. Each gives
+// 0 for a code page it does not know, which is then read as Windows-1252.
+class CodePages {
+public:
+    virtual ~CodePages() = default;
+    // A byte of a single-byte code page, or one that is not a lead byte.
+    virtual char16_t Single(int codePage, unsigned char byte) = 0;
+    // A lead and a trail byte of a double-byte code page; U+FFFD for a pair
+    // that names no character.
+    virtual char16_t Double(int codePage, unsigned char lead, unsigned char trail) = 0;
+};
+
 // Reads RTF, with or without the {\rtf header (a fragment such as the summary
-// report is one bare group).
-Document Parse(std::string_view bytes);
+// report is one bare group). Without code pages every byte is Windows-1252.
+Document Parse(std::string_view bytes, CodePages* codePages = nullptr);
 
 // Groups nested deeper than this are read as if they belonged to the group around them.
 inline constexpr int kMaxGroupDepth = 1000;

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -11,6 +12,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -42,8 +48,8 @@ QTextCharFormat ToQt(const rtf::CharFormat& f, const rtf::Document& doc) {
     if (f.script == rtf::Script::Sub) q.setVerticalAlignment(QTextCharFormat::AlignSubScript);
     // The family name as the document gives it; the program's font
     // substitutions map the Windows names onto installed fonts.
-    if (const std::u16string* family = doc.FontName(f.font))
-        q.setFontFamilies(QStringList{ToQString(*family)});
+    const std::u16string* family = doc.FontName(f.font);
+    if (family && !rtf::IsSymbolFont(*family)) q.setFontFamilies(QStringList{ToQString(*family)});
     if (f.halfPoints > 0) q.setFontPointSize(f.halfPoints / 2.0);
     if (auto c = doc.Color(f.color)) q.setForeground(ToQColor(*c));
     if (auto c = doc.Color(f.background)) q.setBackground(ToQColor(*c));
@@ -107,18 +113,109 @@ private:
     std::map<rtf::ParaFormat, QTextBlockFormat, ParaLess> blocks_;
 };
 
-// Qt lays a paragraph out whole, and one of megabytes would take seconds to
-// show; so a long paragraph is shown as blocks of about this many characters,
-// broken after a blank (or anywhere once the slack runs out) and marked so that
-// the plain text joins them again.
-constexpr qsizetype kChunkLength = 8192;
-constexpr qsizetype kChunkSlack = 1024;
+// The code pages besides Windows-1252, through the platform's converters. Each
+// table is made the first time a document needs it: a code page's 256 bytes,
+// and for a double-byte code page the trail bytes of each lead byte met.
+// Windows numbers its code pages below 65536; a number the converters do not
+// know is remembered as such, so that a document naming thousands costs little.
+class QtCodePages : public rtf::CodePages {
+public:
+    char16_t Single(int codePage, unsigned char byte) override {
+        const Table* t = TableOf(codePage, -1);
+        return t ? t->chars[byte] : 0;
+    }
 
+    char16_t Double(int codePage, unsigned char lead, unsigned char trail) override {
+        const Table* t = TableOf(codePage, lead);
+        return t ? t->chars[trail] : 0;
+    }
+
+private:
+    struct Table {
+        std::array<char16_t, 256> chars{};
+    };
+
+    const Table* TableOf(int codePage, int lead) {
+        if (codePage <= 0 || codePage > 0xFFFF || unknown_.count(codePage)) return nullptr;
+        const std::int64_t key = std::int64_t(codePage) * 256 + (lead < 0 ? 0 : lead);
+        auto it = tables_.find(key);
+        if (it != tables_.end()) return &it->second;
+        std::optional<QStringDecoder> decoder = DecoderFor(codePage);
+        if (!decoder) {
+            unknown_.insert(codePage);
+            return nullptr;
+        }
+        Table& t = tables_[key];
+        // Each byte or pair on its own, so that one that names nothing cannot
+        // move the others.
+        for (int b = 0; b < 256; ++b) {
+            QByteArray bytes;
+            if (lead >= 0) bytes += char(lead);
+            bytes += char(b);
+            const QString text = decoder->decode(bytes);
+            t.chars[std::size_t(b)] =
+                text.size() == 1 ? char16_t(text[0].unicode()) : char16_t(0xFFFD);
+        }
+        return &t;
+    }
+
+    // Windows names most code pages "windows-N"; a few only "cpN".
+    static std::optional<QStringDecoder> DecoderFor(int codePage) {
+        for (const char* form : {"windows-%1", "cp%1"}) {
+            const QByteArray name = QString::fromLatin1(form).arg(codePage).toLatin1();
+            QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
+            if (decoder.isValid()) return decoder;
+        }
+        return std::nullopt;
+    }
+
+    std::unordered_map<std::int64_t, Table> tables_;  // by code page and lead byte
+    std::unordered_set<int> unknown_;
+};
+
+// No block is let grow past these bounds, which no paragraph of a real
+// document comes near (the summary report is one paragraph of some 13,000
+// characters): a longer paragraph goes on in a further block, broken after a
+// blank and marked so that the plain text joins them again. Qt lays out a
+// block whole, and a block of millions of lines, or one that could stand
+// taller than a few million pixels, would keep it busy for minutes.
+constexpr qsizetype kLongestBlock = 32768;
+constexpr double kTallestBlock = 2'000'000;  // pixels, at one line to each character
+constexpr qsizetype kBreakSlack = 1024;
+// Empty lines in one block, as below.
+constexpr int kMostEmptyLines = 1000;
+
+// A generous line height for a format: its size, or the document's, at 96 dots
+// to the inch with room for the tallest fonts' line spacing.
+double LineHeight(const QTextCharFormat& format, double defaultPoints) {
+    const double points = format.fontPointSize() > 0 ? format.fontPointSize() : defaultPoints;
+    return points * 96.0 / 72.0 * 1.5;
+}
+
+// Fills the document a paragraph at a time, one block to a paragraph, except
+// that a row of empty paragraphs alike and without spacing is one block of
+// empty lines: it looks the same and gives the same text, and a document of
+// millions of them lays out in a fraction of the time and memory (Qt keeps a
+// layout for each block). Qt gives every empty line of a block the height of
+// the block's font, so only paragraphs whose end marks are the same are joined.
 class Writer {
 public:
-    explicit Writer(QTextCursor& cursor) : cursor_(cursor) {}
+    Writer(QTextCursor& cursor, double defaultPoints)
+        : cursor_(cursor), defaultPoints_(defaultPoints > 0 ? defaultPoints : 12) {}
 
-    void StartParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark) {
+    TextHeight Height() const { return height_; }
+
+    void StartParagraph(const QTextBlockFormat& block, const QTextCharFormat& mark, bool empty) {
+        const double line = LineHeight(mark, defaultPoints_) +
+                            (block.topMargin() + block.bottomMargin()) * 1.5;
+        height_.least += line;
+        height_.most += line;
+        const bool joinable = empty && block.topMargin() == 0 && block.bottomMargin() == 0;
+        if (joinable && emptyLines_ > 0 && emptyLines_ < kMostEmptyLines && mark == mark_) {
+            cursor_.insertText(QString(QChar::LineSeparator), mark_);
+            ++emptyLines_;
+            return;
+        }
         if (started_) {
             cursor_.insertBlock(block, mark);
         } else {
@@ -126,56 +223,65 @@ public:
             cursor_.setBlockCharFormat(mark);
             started_ = true;
         }
+        emptyLines_ = joinable ? 1 : 0;
         block_ = block;
         mark_ = mark;
         length_ = 0;
+        blockHeight_ = line;
     }
 
     void Insert(const QString& text, const QTextCharFormat& format) {
+        const double line = LineHeight(format, defaultPoints_);
+        height_.least += line * double(text.count(QChar::LineSeparator));
         qsizetype from = 0;
-        while (from < text.size()) {
-            // A break may come after soft and must come by hard.
-            const qsizetype soft = from + std::max<qsizetype>(kChunkLength - length_, 0);
-            const qsizetype hard =
-                from + std::max<qsizetype>(kChunkLength + kChunkSlack - length_, 0);
-            qsizetype cut = -1;
-            for (qsizetype i = soft; i < std::min(hard, text.size()); ++i)
+        for (;;) {
+            qsizetype room = std::min<qsizetype>(
+                kLongestBlock - length_, qsizetype((kTallestBlock - blockHeight_) / line));
+            if (length_ == 0) room = std::max<qsizetype>(room, 1);  // a fresh block takes one
+            if (text.size() - from <= room) break;
+            // The cut comes after the last blank before the bound, or at it.
+            const qsizetype bound = from + std::max<qsizetype>(room, 0);
+            qsizetype cut = bound;
+            for (qsizetype i = bound - 1; i >= std::max(from, bound - kBreakSlack); --i)
                 if (text[i] == u' ') {
                     cut = i + 1;
                     break;
                 }
-            if (cut < 0 && hard >= text.size()) {
-                cursor_.insertText(text.mid(from), format);
-                length_ += text.size() - from;
-                return;
-            }
-            if (cut < 0) {
-                cut = hard;
-                if (cut - 1 > from && text[cut - 1].isHighSurrogate()) --cut;
-            }
+            if (cut == bound && cut > from && text[cut - 1].isHighSurrogate()) --cut;
             if (cut > from) cursor_.insertText(text.mid(from, cut - from), format);
+            height_.most += line * double(cut - from);
             cursor_.insertBlock(block_, mark_);
             cursor_.block().setUserState(kContinuedParagraph);
             length_ = 0;
+            blockHeight_ = LineHeight(mark_, defaultPoints_);
             from = cut;
         }
+        cursor_.insertText(from == 0 ? text : text.mid(from), format);
+        length_ += text.size() - from;
+        blockHeight_ += line * double(text.size() - from);
+        height_.most += line * double(text.size() - from);
     }
 
 private:
     QTextCursor& cursor_;
+    const double defaultPoints_;
     QTextBlockFormat block_;
     QTextCharFormat mark_;
-    qsizetype length_ = 0;
+    qsizetype length_ = 0;     // of the current block
+    double blockHeight_ = 0;   // of the current block, at one line to each character
     bool started_ = false;
+    int emptyLines_ = 0;       // when the block holds empty paragraphs only
+    TextHeight height_;
 };
 
 void FillFromRtf(const QByteArray& bytes, Writer& out) {
     std::string_view in(bytes.constData(), std::size_t(bytes.size()));
     if (bytes.startsWith(kUtf8Bom)) in.remove_prefix(std::size_t(kUtf8Bom.size()));
-    const rtf::Document doc = rtf::Parse(in);
+    QtCodePages codePages;
+    const rtf::Document doc = rtf::Parse(in, &codePages);
     Formats formats(doc);
     for (const rtf::Paragraph& para : doc.paragraphs) {
-        out.StartParagraph(formats.Of(para.format), formats.Of(para.mark));
+        out.StartParagraph(formats.Of(para.format), formats.Of(para.mark), para.runCount == 0);
         for (std::size_t r = para.firstRun; r < para.firstRun + para.runCount; ++r) {
             const rtf::Run& run = doc.runs[r];
             const std::u16string_view text = doc.TextOf(run);
@@ -199,8 +305,8 @@ void FillFromPlainText(const QByteArray& bytes, Writer& out) {
     for (;;) {
         qsizetype end = from;
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') ++end;
-        out.StartParagraph(block, format);
-        out.Insert(QString::fromRawData(text.constData() + from, end - from), format);
+        out.StartParagraph(block, format, end == from);
+        if (end > from) out.Insert(QString::fromRawData(text.constData() + from, end - from), format);
         if (end >= text.size()) break;
         const bool crlf = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n';
         from = end + (crlf ? 2 : 1);
@@ -217,18 +323,19 @@ bool IsRtf(const QByteArray& bytes) {
     return i < bytes.size() && bytes[i] == '{';
 }
 
-void ReadRichText(const QByteArray& bytes, QTextDocument& doc) {
+TextHeight ReadRichText(const QByteArray& bytes, QTextDocument& doc) {
     // Viewing needs no undo; without it a large document loads in one pass.
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
     QTextCursor cursor(&doc);
     cursor.beginEditBlock();
-    Writer out(cursor);
+    Writer out(cursor, doc.defaultFont().pointSizeF());
     if (IsRtf(bytes)) FillFromRtf(bytes, out);
     else FillFromPlainText(bytes, out);
     cursor.endEditBlock();
     doc.setUndoRedoEnabled(undo);
+    return out.Height();
 }
 
 }  // namespace velmora

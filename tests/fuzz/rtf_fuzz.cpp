@@ -46,8 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the box does with the same bytes, laid out as it would be shown.
     QTextDocument qdoc;
     qdoc.setUndoRedoEnabled(false);
-    velmora::ReadRichText(QByteArray::fromRawData(bytes.data(), qsizetype(size)), qdoc);
+    const velmora::TextHeight height =
+        velmora::ReadRichText(QByteArray::fromRawData(bytes.data(), qsizetype(size)), qdoc);
+    // As the box does: in pages for a document that could stand very tall.
     qdoc.setTextWidth(400);
+    if (velmora::NeedsPages(height)) qdoc.setPageSize(QSizeF(400, velmora::kPageHeight));
     (void)qdoc.documentLayout()->documentSize();
     (void)qdoc.toPlainText();
     return 0;

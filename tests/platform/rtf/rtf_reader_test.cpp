@@ -13,6 +13,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QWidget>
 
 #include "platform/printing.h"
@@ -84,6 +86,9 @@ private slots:
     void lineBreakStaysInParagraph();
     void writerDocuments_data();
     void writerDocuments();
+    void sameTextAsTheWritersReader();
+    void longParagraphIsOneBlock();
+    void emptyParagraphsLookTheSame();
     void writerFormatting();
     void smallEditorFormatting();
     void pictureIsSkipped();
@@ -91,6 +96,7 @@ private slots:
     void truncatedDocumentsShowWhatTheyHold();
     void deepNestingAndHugeNumbers();
     void largeDocument();
+    void tallDocuments();
     void loadFile();
     void loadFileFailureKeepsContent();
     void setRtfReplacesContent();
@@ -160,6 +166,53 @@ void RtfReaderTest::plainText_data() {
         "A\tB\r\n\tD");
     row("list text shown", "{\\rtf1 {\\listtext\\pard\\plain \\'b7\\tab}Item\\par}",
         QString::fromUtf8("·\tItem"));
+    row("nested table rows end their own line",
+        "{\\rtf1 \\intbl Fire\\par\\itap2 Aries\\nestcell Mars\\nestcell{\\*\\nesttableprops"
+        "\\trowd\\cellx100\\nestrow}{\\nonesttables Aries\\tab Mars\\par}\\cell hot\\cell\\row}",
+        "Fire\r\nAries\tMars\r\n\thot");
+    row("capital letters make control words",
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\mmathPr\\mmathFont34\\mbrkBin0}\\trowd"
+        "\\trftsWidth1\\clwWidth3005\\cellx3000\\pard\\intbl Cell text\\cell\\row \\pard Body "
+        "text.\\par}",
+        "Cell text\r\nBody text.");
+    row("capital word takes its number and delimiter", "{\\rtf1 a\\Zq12 b\\B7c}", "abc");
+    row("star before a known destination",
+        "{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\*\\fldrslt the link text}} here.\\par}",
+        "See the link text here.");
+    row("star before anything else skips",
+        "{\\rtf1 A{\\*\\unknownword B}{\\*{\\b C}D}{\\* E}{\\*\\~F}{\\*}G}", "AG");
+    // Each font's bytes in its own code page: \fcharset, \cpg, or the document's.
+    row("code page of the font's charset",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Arial;}"
+        "{\\f2\\fcharset238 Arial;}{\\f3\\fcharset162 Arial;}{\\f4\\fcharset161 Arial;}}"
+        "\\f1 \\'d0\\'f3\\'f1\\'f1\\'ea\\'e8\\'e9 \\f2\\'e8 \\f3\\'f0\\'dd \\f4\\'e1\\f0  caf\\'e9\\par}",
+        QString::fromUtf8("Русский č ğİ α café"));
+    row("cpg before charset, raw bytes too",
+        "{\\rtf1{\\fonttbl{\\f0\\fcharset0\\cpg1253 Arial;}}\\f0 \\'e1\xe2}",
+        QString::fromUtf8("αβ"));
+    row("document code page for fonts without a charset",
+        "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1 Arial;}"
+        "{\\f2\\fcharset1 Arial;}}\\f0 A\\'e9\\f1 B\\'e9\\f2 C\\'e9\\f9 D\\'e9{\\plain E\\'e9}}",
+        QString::fromUtf8("AéBйCйDйEй"));
+    row("double-byte characters",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 "
+        "\\'82\\'a0\\'83\\'41\\'83A\\'83\\'5c\\'83\\\\\\'b1\\'96\\'7b}",
+        QString::fromUtf8("あアアソソｱ本"));
+    row("half a double-byte character",
+        "{\\rtf1\\ansicpg936{\\fonttbl{\\f0 SimSun;}}\\f0 \\'c4\\'e3x\\'c4\\par y\\'c4{\\b z}}",
+        QString::fromUtf8("你x\uFFFD\r\ny\uFFFDz"));
+    row("Unicode after a double-byte font",
+        "{\\rtf1{\\fonttbl{\\f0\\fcharset134 SimSun;}}\\f0\\uc2 \\u20320\\'c4\\'e3!}",
+        QString::fromUtf8("你!"));
+    row("unknown code page read as Windows-1252",
+        "{\\rtf1\\ansicpg99999 caf\\'e9}", QString::fromUtf8("café"));
+    // The Symbol font's codes, as bytes or in the private-use block, are the
+    // characters it draws; another symbol font keeps its own codes.
+    row("Symbol font",
+        "{\\rtf1{\\fonttbl{\\f0\\fcharset2 Symbol;}{\\f1 Arial;}{\\f2\\fcharset0 Symbol;}"
+        "{\\f3\\fcharset2 Wingdings;}}\\f0 \\'b7 abg\\'a5\\f1  \\u61623?x\\f2 \\'b7a\\f3  \\'b7\\u61623?"
+        "\\f1  {\\listtext\\pard\\plain \\u61623\\'3f\\tab}Item}",
+        QString::fromUtf8("• αβγ∞ •x•α \uF0B7\uF0B7 •\tItem"));
     // The summary report: one bare group, capitals that are not control words,
     // lines ended by \line and a raw line end.
     row("summary fragment",
@@ -347,11 +400,35 @@ void RtfReaderTest::writerDocuments_data() {
     QTest::newRow("from plain text") << "writer_plain_text.rtf"
         << QStringLiteral("Water Signs\r\nCancer, Scorpio and Pisces feel first and reason "
                           "after.\r\nThey remember what others forget.");
+    // The bullets are the Symbol font's code B7, a bullet in that font.
     QTest::newRow("small editor") << "small_editor.rtf"
-        << QString::fromUtf8("Planetary hours\r\n·\tSaturn rules the first hour of Saturday.\r\n"
-                             "·\tThe Sun rules the first hour of Sunday.\r\n"
+        << QString::fromUtf8("Planetary hours\r\n•\tSaturn rules the first hour of Saturday.\r\n"
+                             "•\tThe Sun rules the first hour of Sunday.\r\n"
                              "Days are counted from sunrise, not midnight; the twelve hours of "
                              "daylight are longer in summer.");
+    // A formula is an object with a picture: no text, and its control words
+    // (\mmathPict, \moMath) have capitals.
+    QTest::newRow("formula and table") << "writer_formula.rtf"
+        << QStringLiteral("Shares of the elements\r\n"
+                          "The share of fire:  of the chart, the rest shared by the others.\r\n"
+                          "Element\tShare\r\nFire\tone half\r\nEarth\ta sixth\r\n"
+                          "End of the table.");
+    QTest::newRow("nested table") << "writer_nested_table.rtf"
+        << QStringLiteral("Rulers by element\r\nFire\r\nAries\tMars\r\nLeo\tSun\r\n"
+                          "\thot and dry\r\nAfter the table.");
+    // The list labels and the symbols in the text are the Symbol font's F0B7
+    // and F061: a bullet and alpha.
+    QTest::newRow("symbol bullets") << "writer_symbol_bullets.rtf"
+        << QString::fromUtf8("The three decans\r\n"
+                             " •\tThe first decan is ruled by the sign itself.\r\n"
+                             " •\tThe second by the next sign of its element.\r\n"
+                             " •\tThe third by the last sign of its element.\r\n"
+                             "A bullet inside the text: •, and alpha: α.");
+    // The link's text is a starred field result; the section break ends the
+    // empty paragraph before it.
+    QTest::newRow("link") << "abiword_link.rtf"
+        << QStringLiteral("The element of fire is described on the fire page of this guide.\r\n"
+                          "Water comes next.\r\n\r\n\r\n");
 }
 
 void RtfReaderTest::writerDocuments() {
@@ -360,6 +437,83 @@ void RtfReaderTest::writerDocuments() {
     RichTextBox box;
     QVERIFY(box.LoadFile(kFixtures + "/" + file));
     QCOMPARE(box.Text(), text);
+}
+
+void RtfReaderTest::sameTextAsTheWritersReader() {
+    // The text that the program that wrote a fixture (or, for the hand-written
+    // code_pages.rtf, a word processor) shows when it reads the file back, kept
+    // by sources/make_fixtures.sh with a line feed after each paragraph.
+    for (const char* name :
+         {"code_pages", "writer_long_paragraph", "writer_plain_text", "writer_picture"}) {
+        const QString expected = QString::fromUtf8(
+            ReadAll(kFixtures + "/sources/read_back/" + name + ".txt"));
+        QVERIFY2(expected.endsWith(u'\n'), name);
+        RichTextBox box;
+        QVERIFY(box.LoadFile(kFixtures + "/" + name + ".rtf"));
+        QCOMPARE(box.Text(), expected.chopped(1).replace(u'\n', QStringLiteral("\r\n")));
+    }
+}
+
+void RtfReaderTest::longParagraphIsOneBlock() {
+    // 14,539 characters in one justified paragraph: laid out as one, with no
+    // break where a block of 8 K would end.
+    RichTextBox box;
+    box.resize(400, 300);
+    box.show();
+    QVERIFY(box.LoadFile(kFixtures + "/writer_long_paragraph.rtf"));
+    QCOMPARE(box.document()->blockCount(), 3);
+    const QTextBlock block = box.document()->firstBlock().next();
+    QCOMPARE(block.length() - 1, 14539);
+    QCOMPARE(block.blockFormat().alignment(), Qt::AlignJustify);
+    QVERIFY(block.text().contains(QStringLiteral("At 17 degrees of Cancer the Sun stands 107")));
+    // Every line but the last is justified to the full width, the one block's
+    // last line only is shorter.
+    box.document()->documentLayout()->documentSize();
+    const QTextLayout* layout = block.layout();
+    QVERIFY(layout->lineCount() > 100);
+    const qreal width = layout->lineAt(0).width();
+    int shortLines = 0;
+    for (int i = 0; i < layout->lineCount(); ++i)
+        if (layout->lineAt(i).naturalTextWidth() < width * 0.8) ++shortLines;
+    QCOMPARE(shortLines, 1);
+}
+
+void RtfReaderTest::emptyParagraphsLookTheSame() {
+    // Rows of empty paragraphs, of several sizes and with and without spacing,
+    // against the same paragraphs built block by block: the same text, and the
+    // same height at every line.
+    const QByteArray rtf = "{\\rtf1 A\\par\\par\\par\\fs48\\par\\par\\fs20\\par\\sa300\\par\\par"
+                           "\\sa0\\par\\par B\\par\\par}";
+    RichTextBox box;
+    box.SetRtf(rtf);
+    QCOMPARE(box.Text(), QStringLiteral("A\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nB\r\n"));
+
+    QTextDocument reference;
+    reference.setDefaultFont(box.document()->defaultFont());
+    QTextCursor c(&reference);
+    const QList<std::pair<double, double>> paragraphs = {  // points (0: default), space after
+        {0, 0}, {0, 0}, {0, 0}, {24, 0}, {24, 0}, {10, 0}, {10, 20}, {10, 20}, {10, 0},
+        {10, 0}, {10, 0}, {10, 0}};
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        QTextBlockFormat block;
+        block.setBottomMargin(paragraphs[i].second);
+        QTextCharFormat mark;
+        if (paragraphs[i].first > 0) mark.setFontPointSize(paragraphs[i].first);
+        if (i > 0) c.insertBlock(block, mark);
+        else c.setBlockFormat(block), c.setBlockCharFormat(mark);
+        if (i == 0) c.insertText(QStringLiteral("A"), mark);
+        if (i == 10) c.insertText(QStringLiteral("B"), mark);
+    }
+    QVERIFY(box.document()->blockCount() < reference.blockCount());
+    box.document()->setTextWidth(300);
+    reference.setTextWidth(300);
+    QCOMPARE(box.document()->documentLayout()->documentSize(),
+             reference.documentLayout()->documentSize());
+
+    // A block holds at most a thousand of them, which Qt lays out at any depth.
+    box.SetRtf("{\\rtf1 A\\par" + QByteArray("\\par ").repeated(2500) + "B}");
+    QCOMPARE(box.document()->blockCount(), 5);
+    QCOMPARE(box.Text(), "A" + QString("\r\n").repeated(2501) + "B");
 }
 
 void RtfReaderTest::writerFormatting() {
@@ -406,6 +560,9 @@ void RtfReaderTest::smallEditorFormatting() {
     QCOMPARE(Family(heading), QStringLiteral("Tahoma"));
     QCOMPARE(Foreground(heading), QColor(0, 0, 128));
     QVERIFY(!IsBold(FormatAt(d, "Saturn")));
+    // The bullet, read as U+2022, is drawn in the surrounding font: a font
+    // named Symbol would look for it at the Symbol font's own code.
+    QCOMPARE(Family(FormatAt(d, QString::fromUtf8("•"))), QString());
     const QTextBlockFormat bullet = BlockOf(d, "Saturn").blockFormat();
     QCOMPARE(bullet.leftMargin(), 48.0);
     QCOMPARE(bullet.textIndent(), -24.0);
@@ -510,8 +667,9 @@ void RtfReaderTest::largeDocument() {
     // Linear time: a few hundred milliseconds here, minutes if it were quadratic.
     QVERIFY2(ms < 10000, qPrintable(QString::number(ms)));
 
-    // One paragraph of 5 MB, shown while the box is on screen: Qt lays out a
-    // block whole, so it goes in as several blocks, and the plain text is still one line.
+    // One paragraph of 5 MB, shown while the box is on screen: far past what a
+    // real paragraph holds, and more than Qt lays out in one block, so it is
+    // shown in blocks of 32 K characters that the plain text joins again.
     const QByteArray words = "a long paragraph of words ";
     QByteArray one = "{\\rtf1 " + words.repeated(5 * 1024 * 1024 / int(words.size())) + "}";
     box.resize(400, 300);
@@ -522,10 +680,49 @@ void RtfReaderTest::largeDocument() {
     const qint64 oneMs = timer.elapsed();
     qInfo("one paragraph of %lld bytes loaded in %lld ms", qint64(one.size()), oneMs);
     const QString oneText = box.Text();
+    QVERIFY(box.document()->blockCount() > 100);
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        QVERIFY(b.length() - 1 <= 32768);
     QCOMPARE(oneText.size(), one.size() - 8);
     QVERIFY(!oneText.contains(u'\r'));
     QVERIFY(oneText.endsWith(QStringLiteral("of words ")));
     QVERIFY2(oneMs < 10000, qPrintable(QString::number(oneMs)));
+}
+
+void RtfReaderTest::tallDocuments() {
+    // Lines of the largest type, 2,500 pixels each: thousands of them go past
+    // the depth where Qt's layout, on a page of no height, never ends a line.
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, const QByteArray& rtf) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(rtf) == rtf.size() ? f.fileName() : QString();
+    };
+    const QString tall = write("tall.rtf", "{\\rtf1\\fs3276 " + QByteArray("x\\par ").repeated(5000) +
+                                               QByteArray("y ").repeated(3000) + "}");
+    RichTextBox box;
+    box.resize(400, 300);
+    box.show();
+    QVERIFY(box.LoadFile(tall));
+    const QSizeF size = box.document()->documentLayout()->documentSize();
+    QVERIFY2(size.height() > 5000 * 2000.0, qPrintable(QString::number(size.height())));
+    QCOMPARE(box.Text(), QString("x\r\n").repeated(5000) + QString("y ").repeated(3000));
+    // The one long paragraph of that type goes on in further blocks.
+    QVERIFY(box.document()->blockCount() > 5001);
+    // The box keeps a page height of its own through a resize ...
+    box.resize(300, 300);
+    QCoreApplication::processEvents();
+    QVERIFY(box.document()->pageSize().height() > 0);
+    // ... and a document of ordinary height keeps the box's page of no height,
+    // which printing relies on.
+    box.SetRtf("{\\rtf1 short}");
+    box.resize(350, 300);
+    QCOMPARE(box.document()->pageSize().height(), -1.0);
+
+    // Lines that alone stand taller than Qt can place are refused, with the
+    // content kept, as an unreadable file is.
+    const QString tooTall = write("too_tall.rtf", "{\\rtf1\\fs3276 " + QByteArray("x\\par ").repeated(12000) + "}");
+    QVERIFY(!box.LoadFile(tooTall));
+    QCOMPARE(box.Text(), QStringLiteral("short"));
 }
 
 void RtfReaderTest::loadFile() {
