@@ -13,6 +13,7 @@
 
 #include "tests/app/main_window_driver.h"
 #include "tests/windows/cups_queue.h"
+#include "tests/windows/pdf_pages.h"
 #include "windows/frm_summary.h"
 
 namespace velmora {
@@ -20,17 +21,9 @@ namespace velmora {
 using testing::AppFixture;
 using testing::CupsQueue;
 using testing::MainWindowDriver;
+using testing::PdfPages;
 
 namespace {
-
-int PdfPages(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray pdf = f.readAll();
-    if (!pdf.startsWith("%PDF")) return -1;
-    const auto m = QRegularExpression(QStringLiteral("/Count (\\d+)")).match(QString::fromLatin1(pdf));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // A click where the user sees the control: on the widget the window finds at
 // the control's visible centre.

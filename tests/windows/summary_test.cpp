@@ -21,12 +21,14 @@
 #include "tables/reading_tables.h"
 #include "tables/state.h"
 #include "tests/app/main_window_driver.h"
+#include "tests/windows/pdf_pages.h"
 #include "windows/frm_summary.h"
 
 namespace velmora {
 
 using testing::AppFixture;
 using testing::MainWindowDriver;
+using testing::PdfPages;
 
 namespace {
 
@@ -106,16 +108,6 @@ std::vector<std::string> ReportLines(const QByteArray& rtf) {
         from = at + 2;
     }
     return lines;
-}
-
-int PdfPages(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray pdf = f.readAll();
-    if (!pdf.startsWith("%PDF")) return -1;
-    // The page tree's count; the file has no other.
-    const auto m = QRegularExpression(QStringLiteral("/Count (\\d+)")).match(QString::fromLatin1(pdf));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 }  // namespace
