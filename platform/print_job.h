@@ -1,18 +1,28 @@
-// Printing with an answer. The toolkit hands a job to the CUPS queue and drops
-// the queue's reply, so a queue that refuses the job would go unnoticed; here
-// the document goes to a spool file that we hand to the queue ourselves.
+// A print job: a document's pages on the printer the user chose, and whether
+// they got there. The pages hold the document's text and nothing else.
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
+class QTextDocument;
 
 namespace velmora {
 
-// Paints the document onto the printer the user chose, through `paint`. A
-// printer of the desktop's print system gets the pages as one job, with the
-// options chosen in the printer dialog; a file printer writes its file.
-// False when the job did not reach the queue or the file was not written.
-bool PrintDocument(QPrinter& printer, const std::function<void(QPrinter&)>& paint);
+// Lays doc out in pages of the printer's paper, less a margin, and paints
+// every page that its text fills. For a queue of the desktop's print system
+// the job goes out as the printer says (title, copies, the dialog's options);
+// a file printer writes its file. False when the pages did not reach the queue
+// or the file. May run on any thread that has both objects to itself; doc is
+// laid out anew for the paper.
+bool PrintDocument(QPrinter& printer, QTextDocument& doc);
+
+// PrintDocument on a thread of its own, so the windows go on working while the
+// job is painted and sent; done then hears the answer on the window thread.
+// doc must belong to no thread (QObject::moveToThread(nullptr)). The program
+// waits for a job still running when it ends.
+void PrintInBackground(std::unique_ptr<QPrinter> printer, std::unique_ptr<QTextDocument> doc,
+                       std::function<void(bool printed)> done);
 
 }  // namespace velmora

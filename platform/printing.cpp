@@ -41,15 +41,17 @@ QString PrintingUnavailableReason() {
     return UnavailableReason();
 }
 
-bool PrintTextEdit(QPrinter& printer, QTextEdit& box) {
+bool PrintTextEdit(QPrinter& printer, const QTextEdit& box) {
     const PrintingModule* module = Module();
     return module && module->printTextEdit(printer, box);
 }
 
-PrintOutcome ChooseAndPrint(QTextEdit& box, QWidget* parent, const PrinterChooser& chooser,
-                            const std::function<bool()>& boxKept) {
-    const PrintingModule* module = Module();
-    return module ? module->chooseAndPrint(box, parent, chooser, boxKept) : PrintOutcome::Unavailable;
+void ChooseAndPrint(const QTextEdit& box, QWidget* parent, const PrinterChooser& chooser,
+                    const std::function<bool()>& boxKept, const PrintDone& done) {
+    if (const PrintingModule* module = Module())
+        module->chooseAndPrint(box, parent, chooser, boxKept, done);
+    else
+        done(PrintOutcome::Unavailable);
 }
 
 }  // namespace velmora

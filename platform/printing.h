@@ -11,11 +11,11 @@
 namespace velmora {
 
 // As PrintingModule::printTextEdit; false also when printing is unavailable.
-bool PrintTextEdit(QPrinter& printer, QTextEdit& box);
-// As PrintingModule::chooseAndPrint; Unavailable when the module cannot be
-// loaded, with the reason in PrintingUnavailableReason().
-PrintOutcome ChooseAndPrint(QTextEdit& box, QWidget* parent, const PrinterChooser& chooser,
-                            const std::function<bool()>& boxKept);
+bool PrintTextEdit(QPrinter& printer, const QTextEdit& box);
+// As PrintingModule::chooseAndPrint; done hears Unavailable at once when the
+// module cannot be loaded, with the reason in PrintingUnavailableReason().
+void ChooseAndPrint(const QTextEdit& box, QWidget* parent, const PrinterChooser& chooser,
+                    const std::function<bool()>& boxKept, const PrintDone& done);
 QString PrintingUnavailableReason();
 
 // The folder the module is loaded from, the program's own by default. Tests,

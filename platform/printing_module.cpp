@@ -4,10 +4,15 @@
 
 #include <QEvent>
 #include <QPageRanges>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QWindow>
+#include <memory>
 
 #include "platform/print_job.h"
 
@@ -34,7 +39,16 @@ protected:
 };
 
 bool ShowPrinterDialog(QPrinter& printer, QWidget* parent, bool selectionOffered) {
-    QPrintDialog dialog(&printer, parent);
+    // Not a child of the window it prints from: closing that window would
+    // delete its children, the dialog among them, while the dialog's own loop
+    // (or that of its properties dialog) still runs. It is that window's
+    // dialog on the desktop all the same, and opens centred on it.
+    QPrintDialog dialog(&printer);
+    const QPointer<QWidget> owner = parent ? parent->window() : nullptr;
+    if (owner) {
+        dialog.winId();  // makes the dialog's own desktop window
+        dialog.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     // No page range: the whole text is printed, or the selection. The dialog
     // opens on the range the printer comes preset with.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -47,7 +61,11 @@ bool ShowPrinterDialog(QPrinter& printer, QWidget* parent, bool selectionOffered
                              "printCurrentPage"})
         if (auto* control = dialog.findChild<QWidget*>(QLatin1String(name)))
             new KeepDisabled(control);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    const int answer = dialog.exec();
+    // The keyboard goes back to the window printed from; the desktop would
+    // give it to the program's main window.
+    if (owner) owner->activateWindow();
+    if (answer != QDialog::Accepted) return false;
     if (printer.printRange() == QPrinter::PageRange || printer.printRange() == QPrinter::CurrentPage) {
         printer.setPrintRange(QPrinter::AllPages);
         printer.setPageRanges(QPageRanges());
@@ -55,27 +73,44 @@ bool ShowPrinterDialog(QPrinter& printer, QWidget* parent, bool selectionOffered
     return true;
 }
 
-bool PrintTextEdit(QPrinter& printer, QTextEdit& box) {
-    return PrintDocument(printer, [&box](QPrinter& pages) { box.print(&pages); });
+// What the printer prints of the box: a copy of its document, or of its
+// selection when the printer asks for that, with the box's own font.
+std::unique_ptr<QTextDocument> PrintedText(const QTextEdit& box, const QPrinter& printer) {
+    const QTextDocument& shown = *box.document();
+    if (printer.printRange() != QPrinter::Selection || !box.textCursor().hasSelection())
+        return std::unique_ptr<QTextDocument>(shown.clone());
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(shown.defaultFont());
+    doc->setDefaultTextOption(shown.defaultTextOption());
+    QTextCursor(doc.get()).insertFragment(box.textCursor().selection());
+    return doc;
 }
 
-PrintOutcome ChooseAndPrint(QTextEdit& box, QWidget* parent, const PrinterChooser& chooser,
-                            const std::function<bool()>& boxKept) {
-    QPrinter printer;
+bool PrintBox(QPrinter& printer, const QTextEdit& box) {
+    return PrintDocument(printer, *PrintedText(box, printer));
+}
+
+void ChoosePrinterAndPrint(const QTextEdit& box, QWidget* parent, const PrinterChooser& chooser,
+                           const std::function<bool()>& boxKept, const PrintDone& done) {
+    auto printer = std::make_unique<QPrinter>();
     const bool selected = box.textCursor().hasSelection();
-    printer.setPrintRange(selected ? QPrinter::Selection : QPrinter::AllPages);
-    const bool chosen = chooser ? chooser(printer, parent, selected)
-                                : ShowPrinterDialog(printer, parent, selected);
-    // A cancelled choice prints nothing; so does a window closed meanwhile.
-    if (!chosen || !boxKept()) return PrintOutcome::Cancelled;
-    if (!printer.isValid()) return PrintOutcome::Failed;
-    // The box's own font is sized in pixels of a 96-dpi screen; at the
-    // printer's resolution its text would shrink to a speck.
-    printer.setResolution(96);
-    return PrintTextEdit(printer, box) ? PrintOutcome::Printed : PrintOutcome::Failed;
+    printer->setPrintRange(selected ? QPrinter::Selection : QPrinter::AllPages);
+    const bool chosen = chooser ? chooser(*printer, parent, selected)
+                                : ShowPrinterDialog(*printer, parent, selected);
+    // A cancelled choice prints nothing; so does a window closed meanwhile,
+    // whose box is not to be touched.
+    if (!chosen || !boxKept()) return done(PrintOutcome::Cancelled);
+    if (!printer->isValid()) return done(PrintOutcome::Failed);
+    // The queue lists the job under the window's caption.
+    printer->setDocName(box.window()->windowTitle());
+    std::unique_ptr<QTextDocument> doc = PrintedText(box, *printer);
+    doc->moveToThread(nullptr);
+    PrintInBackground(std::move(printer), std::move(doc), [done](bool printed) {
+        done(printed ? PrintOutcome::Printed : PrintOutcome::Failed);
+    });
 }
 
-const PrintingModule kModule{&PrintTextEdit, &ChooseAndPrint};
+const PrintingModule kModule{&PrintBox, &ChoosePrinterAndPrint};
 
 }  // namespace
 }  // namespace velmora

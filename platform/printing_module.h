@@ -17,17 +17,21 @@ namespace velmora {
 using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* parent, bool selectionOffered)>;
 
 enum class PrintOutcome { Printed, Cancelled, Failed, Unavailable };
+// Hears, on the window thread, how a print ended.
+using PrintDone = std::function<void(PrintOutcome)>;
 
 struct PrintingModule {
-    // The box's document on the printer, its selection alone when the printer
-    // asks for it; false when the pages did not reach the printer's queue or file.
-    bool (*printTextEdit)(QPrinter& printer, QTextEdit& box);
+    // The box's text on the printer, its selection alone when the printer asks
+    // for it, in pages of the printer's paper with nothing added; returns once
+    // the pages are out. False when they did not reach the printer's queue or file.
+    bool (*printTextEdit)(QPrinter& printer, const QTextEdit& box);
     // A printer chosen through chooser (the printer dialog when it is empty),
-    // then the box's text on it at the box's own size. Cancelled also when
-    // boxKept says, once the choice is made, that the box has gone with its
-    // window. Never Unavailable.
-    PrintOutcome (*chooseAndPrint)(QTextEdit& box, QWidget* parent, const PrinterChooser& chooser,
-                                   const std::function<bool()>& boxKept);
+    // then the box's text on it, as a job titled with the box's window's
+    // caption, sent while the windows go on working; done hears the outcome.
+    // Cancelled also when boxKept says, once the choice is made, that the box
+    // has gone with its window. Never Unavailable.
+    void (*chooseAndPrint)(const QTextEdit& box, QWidget* parent, const PrinterChooser& chooser,
+                           const std::function<bool()>& boxKept, const PrintDone& done);
 };
 
 }  // namespace velmora

@@ -146,18 +146,25 @@ void frmSummary::SetTextRTF(const QByteArray& rtf) {
 
 void frmSummary::Command1_Click() {
     if (!box_) return;
-    switch (ChooseAndPrint(*box_, Window(), Chooser(), [this] { return box_ != nullptr; })) {
-        case PrintOutcome::Printed:
-        case PrintOutcome::Cancelled:
-            return;
-        case PrintOutcome::Failed:
-            MsgBox(QStringLiteral("An error occurred whilst printing"), MsgIcon::Critical);
-            return;
-        case PrintOutcome::Unavailable:
-            MsgBox(QStringLiteral("Printing is not available: ") + PrintingUnavailableReason(),
-                   MsgIcon::Critical);
-            return;
-    }
+    // The job goes out while the window stays in use; its answer comes later,
+    // also when the window has been closed meanwhile.
+    ChooseAndPrint(*box_, Window(), Chooser(), [this] { return box_ != nullptr; },
+                   [](PrintOutcome outcome) {
+                       switch (outcome) {
+                           case PrintOutcome::Printed:
+                           case PrintOutcome::Cancelled:
+                               return;
+                           case PrintOutcome::Failed:
+                               MsgBox(QStringLiteral("An error occurred whilst printing"),
+                                      MsgIcon::Critical);
+                               return;
+                           case PrintOutcome::Unavailable:
+                               MsgBox(QStringLiteral("Printing is not available: ") +
+                                          PrintingUnavailableReason(),
+                                      MsgIcon::Critical);
+                               return;
+                       }
+                   });
 }
 
 }  // namespace velmora

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cups/cups.h>
+#include <map>
 
 namespace velmora::testing {
 
@@ -90,13 +92,33 @@ public:
         if (!Run(QStringLiteral("lpstat"), {QStringLiteral("-o"), QString::fromLatin1(kName)})) return {};
         return output_.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
-    // The documents of the queued jobs as the scheduler keeps them.
-    QStringList SpooledFiles() const {
-        const QDir spool(dir_.filePath(QStringLiteral("spool")));
-        QStringList out;
-        for (const QString& f : spool.entryList({QStringLiteral("d*")}, QDir::Files))
-            out << spool.filePath(f);
+    // The ids of the jobs waiting in the queue, oldest first.
+    QList<int> JobIds() {
+        QList<int> ids;
+        for (const QString& line : Jobs()) ids << line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('-'), -1).toInt();
+        return ids;
+    }
+    // A job's attributes as the scheduler holds them, each value as IPP spells
+    // it (several values joined by commas).
+    static std::map<QString, QString> JobAttributes(int id) {
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        std::map<QString, QString> out;
+        ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+            if (!ippGetName(a) || ippGetGroupTag(a) != IPP_TAG_JOB) continue;
+            char value[1024];
+            ippAttributeString(a, value, sizeof value);
+            out[QString::fromUtf8(ippGetName(a))] = QString::fromUtf8(value);
+        }
+        ippDelete(response);
         return out;
+    }
+    // The document of a queued job as the scheduler keeps it.
+    QString SpooledFile(int id) const {
+        return dir_.filePath(QStringLiteral("spool/d%1-001").arg(id, 5, 10, QLatin1Char('0')));
     }
 
 private:

@@ -29,6 +29,9 @@ namespace velmora {
 using testing::AppFixture;
 using testing::MainWindowDriver;
 using testing::PdfPages;
+using testing::PdfPageTexts;
+using testing::WaitForPrintJobs;
+using testing::Words;
 
 namespace {
 
@@ -389,41 +392,46 @@ private slots:
         });
         RichTextBox& box = viewer.RichTextBox1();
 
-        target = out.filePath("all.pdf");
-        QTest::mouseClick(&viewer.Command1(), Qt::LeftButton);
+        // "Print" as the user presses it; the job is done a moment later.
+        auto print = [&](const char* file) {
+            target = out.filePath(QLatin1String(file));
+            QTest::mouseClick(&viewer.Command1(), Qt::LeftButton);
+            WaitForPrintJobs();
+        };
+
+        print("all.pdf");
         QVERIFY(!offered);
         const int allPages = PdfPages(target);
         QVERIFY2(allPages >= 2, qPrintable(QString::number(allPages)));
+        // Every page holds the box's text and nothing else: no page numbers.
+        QCOMPARE(Words(PdfPageTexts(target).join(QLatin1Char(' '))), Words(box.Text()));
 
         QTextCursor c(box.document());
         c.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor, 3);
         box.setTextCursor(c);
-        target = out.filePath("selection.pdf");
-        QTest::mouseClick(&viewer.Command1(), Qt::LeftButton);
+        print("selection.pdf");
         QVERIFY(offered);
-        QCOMPARE(PdfPages(target), 1);
-        QVERIFY(QFileInfo(target).size() < QFileInfo(out.filePath("all.pdf")).size());
+        const QStringList selectionPages = PdfPageTexts(target);
+        QCOMPARE(selectionPages.size(), 1);
+        QCOMPARE(Words(selectionPages[0]), Words(QStringLiteral("Summary for JOHN")));
 
         // A cancelled choice prints nothing and says nothing.
         accept = false;
-        target = out.filePath("cancelled.pdf");
-        QTest::mouseClick(&viewer.Command1(), Qt::LeftButton);
+        print("cancelled.pdf");
         QVERIFY(!QFile::exists(target));
         QVERIFY(app.messages.empty());
 
         // A printer that fails: one message, and the window goes on working.
         accept = true;
         const QByteArray report = viewer.TextRTF();
-        target = out.filePath("no/such/folder/x.pdf");
-        QTest::mouseClick(&viewer.Command1(), Qt::LeftButton);
+        print("no/such/folder/x.pdf");
         QCOMPARE(app.messages.size(), std::size_t(1));
         QCOMPARE(app.messages[0].text, QStringLiteral("An error occurred whilst printing"));
         QCOMPARE(app.messages[0].icon, MsgIcon::Critical);
         QVERIFY(viewer.IsLoaded());
         QCOMPARE(viewer.TextRTF(), report);
         box.setTextCursor(QTextCursor(box.document()));
-        target = out.filePath("again.pdf");
-        QTest::mouseClick(&viewer.Command1(), Qt::LeftButton);
+        print("again.pdf");
         QCOMPARE(PdfPages(target), allPages);
         QCOMPARE(app.messages.size(), std::size_t(1));
     }
