@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cups/cups.h>
+#include <csignal>
+#include <sys/prctl.h>
 #include <map>
 
 namespace velmora::testing {
@@ -61,6 +63,8 @@ public:
                   .arg(d));
         qputenv("CUPS_SERVER", socket_.toUtf8());
         scheduler_.setProcessChannelMode(QProcess::MergedChannels);
+        // A test that crashes takes its scheduler with it.
+        scheduler_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         scheduler_.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d + "/conf/cupsd.conf",
                                  QStringLiteral("-s"), d + "/conf/cups-files.conf"});
         if (!scheduler_.waitForStarted(5000)) return QStringLiteral("cupsd did not start");
