@@ -1,7 +1,6 @@
 #include "platform/print_job.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QRunnable>
@@ -36,6 +35,7 @@ public:
         // Asking for the queue leaves this thread's last answer the queue's
         // own, not one of an earlier job, and finds a queue that has gone.
         const QByteArray queue = printer.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+        if (queue.isEmpty()) return;
         cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), nullptr);
         found_ = dest != nullptr;
         cupsFreeDests(dest ? 1 : 0, dest);

@@ -15,7 +15,7 @@ namespace velmora {
 // the job goes out as the printer says (title, copies, the dialog's options);
 // a file printer writes its file. False when the pages did not reach the queue
 // or the file. May run on any thread that has both objects to itself; doc is
-// laid out anew for the paper.
+// laid out anew for the paper, and the printer set to 96 dots to the inch.
 bool PrintDocument(QPrinter& printer, QTextDocument& doc);
 
 // PrintDocument on a thread of its own, so the windows go on working while the
