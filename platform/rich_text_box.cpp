@@ -61,9 +61,13 @@ std::pair<QTextDocument*, TextHeight> RichTextBox::Build(const QByteArray& rtf) 
 }
 
 void RichTextBox::Show(QTextDocument* doc, const TextHeight& height) {
-    // The box owns the document, so the one it replaces is deleted.
+    // The box owns the documents it builds, and setDocument leaves the one it
+    // replaces alive: that one is deleted here. (The edit's first document is
+    // its own, and setDocument deletes it.)
     paged_ = NeedsPages(height);
+    QTextDocument* old = document()->parent() == this ? document() : nullptr;
     setDocument(doc);
+    delete old;
     KeepPagesFinite();
     // A new document is read from its top.
     setTextCursor(QTextCursor(doc));

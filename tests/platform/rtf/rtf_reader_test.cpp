@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <QTextLayout>
 #include <QAbstractTextDocumentLayout>
 #include <QWidget>
+#include <memory>
 
 #include "platform/printing.h"
 #include "platform/rich_text_box.h"
@@ -100,6 +102,7 @@ private slots:
     void loadFile();
     void loadFileFailureKeepsContent();
     void setRtfReplacesContent();
+    void eachLoadFreesTheDocumentItReplaces();
     void backColor();
     void keysReachTheWindow();
     void print();
@@ -781,6 +784,27 @@ void RtfReaderTest::setRtfReplacesContent() {
     QCOMPARE(box.document()->defaultFont().pointSizeF(), 9.0);
     QCOMPARE(Foreground(plain), QColor());
     QCOMPARE(box.document()->firstBlock().blockFormat().alignment(), Qt::AlignLeft);
+}
+
+void RtfReaderTest::eachLoadFreesTheDocumentItReplaces() {
+    // The summary's reader loads every document of every report into one box.
+    auto box = std::make_unique<RichTextBox>();
+    QPointer<QTextDocument> first;
+    for (int i = 0; i < 100; ++i) {
+        if (i % 2) QVERIFY(box->LoadFile(kFixtures + "/small_editor.rtf"));
+        else box->SetRtf("{\\rtf1 report " + QByteArray::number(i) + "}");
+        if (i == 0) first = box->document();
+    }
+    // A failed load keeps the document it would have replaced.
+    QVERIFY(!box->LoadFile(kFixtures + "/missing.rtf"));
+    QVERIFY(first.isNull());
+    const QList<QTextDocument*> owned = box->findChildren<QTextDocument*>();
+    QCOMPARE(owned.size(), 1);
+    QCOMPARE(owned.front(), box->document());
+    QVERIFY(box->Text().startsWith(QStringLiteral("Planetary hours")));
+    const QPointer<QTextDocument> last = box->document();
+    box.reset();
+    QVERIFY(last.isNull());
 }
 
 void RtfReaderTest::backColor() {
