@@ -5,10 +5,11 @@
 #include <QtTest>
 #include <functional>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#else
 #include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count (its runtime's interface; g++ ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "app/frm_main.h"
