@@ -22,6 +22,7 @@ clang++ -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -I"$root" $(pkg-config --cflags Qt6Gui Qt6Core) \
     "$here/rtf_fuzz.cpp" "$root/platform/rtf_parser.cpp" "$root/platform/rtf_reader.cpp" \
+    "$root/platform/code_pages.cpp" \
     "$root/platform/ansi.cpp" "$root/platform/ansi_text.cpp" \
     $(pkg-config --libs Qt6Gui Qt6Core) -o "$work/rtf_fuzz"
 
