@@ -130,7 +130,8 @@ bool DefaultApplication::Open(const QString& address) const {
     GError* error = nullptr;
     bool started = false;
     GPid pid = 0;
-    if (gio.type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(app), gio.desktop_app_info_get_type())) {
+    auto* instance = reinterpret_cast<GTypeInstance*>(app);
+    if (gio.type_check_instance_is_a(instance, gio.desktop_app_info_get_type())) {
         // Not reaped by GLib, so that how the child ends can be seen.
         started = gio.desktop_app_info_launch_uris_as_manager(
             reinterpret_cast<GDesktopAppInfo*>(app), &uris, nullptr,

@@ -104,9 +104,9 @@ void LaunchBrowser(const QString& address, QWidget* /*owner: messages go to the 
     if (browser.IsNull()) {
         // Without the desktop's look-up no browser can be found; what is
         // missing is named.
-        const QString text = QStringLiteral("Could not find your Browser");
-        MsgBox(browser.Problem().isEmpty() ? text : text + QStringLiteral(": the desktop's look-up ") + browser.Problem(),
-               MsgIcon::Exclamation, QStringLiteral("Browser Not Found"));
+        QString text = QStringLiteral("Could not find your Browser");
+        if (!browser.Problem().isEmpty()) text += QStringLiteral(": the desktop's look-up ") + browser.Problem();
+        MsgBox(text, MsgIcon::Exclamation, QStringLiteral("Browser Not Found"));
     } else if (!browser.Open(address)) {
         MsgBox(QStringLiteral("Web Page Not Opened"), MsgIcon::Exclamation,
                QStringLiteral("URL Failed"));
