@@ -104,8 +104,6 @@ void SettingsStore::FollowReplacement() {
     // The connection still holds the file that was there; SQLite would go on
     // reading it and refuse every write to it.
     Close();
-    unreadable_ = false;
-    fault_ = StoreFault::None;
 }
 
 bool SettingsStore::Fail(int rc, bool writing) {
