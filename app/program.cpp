@@ -5,10 +5,14 @@
 
 #include "app/module1.h"
 #include "platform/fonts.h"
+#include "platform/xdg_folders.h"
 
 namespace velmora {
 
 int RunVelmora(int argc, char** argv, const std::function<void()>& afterStart) {
+    // Before the toolkit reads them: a relative folder is invalid and ignored.
+    IgnoreRelativeXdgFolder("XDG_CONFIG_HOME");
+    IgnoreRelativeXdgFolder("XDG_RUNTIME_DIR");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velmora"));
     // No display name: the toolkit would append it to every window's title,
