@@ -7,6 +7,7 @@
 #include "app/module1.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/xdg_folders.h"
 
 namespace velmora {
 
@@ -21,6 +22,9 @@ bool WantsX11Platform(const QProcessEnvironment& env, const QStringList& argumen
 }
 
 int RunVelmora(int argc, char** argv, const std::function<void()>& afterStart) {
+    // Before the toolkit reads them: a relative folder is invalid and ignored.
+    IgnoreRelativeXdgFolder("XDG_CONFIG_HOME");
+    IgnoreRelativeXdgFolder("XDG_RUNTIME_DIR");
     // The choice goes in as an argument: a variable would pass on to the
     // programs Velmora starts (the web browser).
     QStringList given;
