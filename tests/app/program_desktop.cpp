@@ -121,7 +121,8 @@ public:
     std::optional<XWindow> WaitForWindow(qint64 pid, const std::function<bool(const XWindow&)>& which,
                                          int ms = 10000) const {
         std::optional<XWindow> found;
-        QTest::qWaitFor([&] {
+        // Whether one came is what the caller checks.
+        (void)QTest::qWaitFor([&] {
             for (const XWindow& w : WindowsOf(pid))
                 if (which(w)) found = w;
             return found.has_value();
@@ -251,7 +252,8 @@ private slots:
         // splash is what it painted before it went on to load.
         QImage shot;
         auto logoBox = [&] { return shot.pixelColor(36, 58); };
-        QTest::qWaitFor([&] {
+        // The last picture is checked below.
+        (void)QTest::qWaitFor([&] {
             shot = QGuiApplication::primaryScreen()->grabWindow(splash->id).toImage();
             return logoBox() == QColor(0xFB, 0xB4, 0x5B);
         }, 1500);
