@@ -257,8 +257,9 @@ private slots:
             shot = QGuiApplication::primaryScreen()->grabWindow(splash->id).toImage();
             return logoBox() == QColor(0xFB, 0xB4, 0x5B);
         }, 1500);
+        // A screen that shows something else is kept for a look.
         const QString saved = QDir::temp().filePath(QStringLiteral("velmora-splash.png"));
-        shot.save(saved);
+        if (logoBox() != QColor(0xFB, 0xB4, 0x5B)) shot.save(saved);
         QVERIFY2(logoBox() == QColor(0xFB, 0xB4, 0x5B),
                  qPrintable(QStringLiteral("the logo's box shows %1 (screen in %2)").arg(logoBox().name(), saved)));
         // Grey round the picture, as the window's background is.
