@@ -45,7 +45,7 @@ void frmMain::RunCalculation() {
     calculating_ = true;
     Timer1->stop();
     Label32->SetForeColor(0x80FF80);
-    Text1->setFocus();
+    Text1->TakeFocus();
     ReadBirthDataAndSunSign();
     ShowNameNumber();
     if (InputValid) {

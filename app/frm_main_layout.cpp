@@ -139,10 +139,7 @@ const ImageList& frmMain::ImageList3() const { return lists_->smallPlanets; }
 const ImageList& frmMain::ImageList4() const { return lists_->smallSigns; }
 const ImageList& frmMain::ImageList5() const { return lists_->cards; }
 
-frmMain& MainForm() {
-    static frmMain form;
-    return form;
-}
+frmMain& MainForm() { return TheForm<frmMain>(); }
 
 QWidget* frmMain::CreateWindow() {
     auto* w = new MainWindowWidget(*this);

@@ -38,7 +38,7 @@ void frmMain::Command7_Click() {
         if (SavedNameText(name) != Text1->text()) {
             MsgBox(QStringLiteral("This name cannot be saved: it holds a character that cannot be stored."),
                    MsgIcon::Exclamation);
-            Text1->setFocus();
+            Text1->TakeFocus();
             return;
         }
         CurrentName = name;
@@ -60,7 +60,7 @@ void frmMain::Command7_Click() {
         CurrentLmtAdjust = LmtAdjust;
         SaveNameRecord();
     }
-    Text1->setFocus();
+    Text1->TakeFocus();
 }
 
 void frmMain::SaveNameRecord() {

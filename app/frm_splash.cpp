@@ -7,12 +7,15 @@
 
 #include "platform/program_names.h"
 #include "platform/fonts.h"
+#include "platform/paint_now.h"
 
 namespace velmora {
 namespace {
 
-// A fixed dialog frame without a title bar: the splash has no caption and no
-// control box.
+// A fixed dialog without a title bar: the splash has no caption and no
+// control box. No window manager frames a splash, so the window draws its
+// dialog edge on its own outermost pixels, where the frame inside leaves
+// them bare.
 class SplashWindow : public QDialog {
 public:
     SplashWindow() : QDialog(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {}
@@ -40,23 +43,24 @@ public:
     }
 };
 
+// Longer than any window manager takes to show a window; a desktop that
+// shows none by then does not hold start-up up any further.
+constexpr int kExposeWaitMs = 1000;
+
 }  // namespace
 
-frmSplash& SplashForm() {
-    static frmSplash form;
-    return form;
-}
+frmSplash& SplashForm() { return TheForm<frmSplash>(); }
 
 QWidget* frmSplash::CreateWindow() {
     auto* w = new SplashWindow;
-    w->setFixedSize(Twips(7545) + 2, Twips(4365) + 2);
+    w->setFixedSize(Twips(7545), Twips(4365));
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, BgrColor(0x808080));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 
     auto* frame = new EtchedFrame(w);
-    frame->setGeometry(TwipsRect(30, -15, 7450, 4350).translated(1, 1));
+    frame->setGeometry(TwipsRect(30, -15, 7450, 4350));
     frame->setPalette(pal);
 
     auto* image2 = new Picture(frame);
@@ -108,9 +112,10 @@ void frmSplash::SetVersionCaption(const QString& text) {
 
 void frmSplash::Repaint() {
     if (!IsLoaded()) return;
-    // Nothing else is handled until start-up returns, so paint now.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Window()->repaint();
+    // Nothing else is handled until start-up returns, so the splash reaches
+    // the screen now. A window manager shows the window a moment after it is
+    // asked to: painted before that, the window would stay black.
+    PaintOnScreenNow(Window(), kExposeWaitMs);
 }
 
 }  // namespace velmora

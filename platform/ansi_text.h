@@ -38,6 +38,9 @@ bool IsDoubleByteCodePage(int codePage);
 // The Unicode character that a code of the Symbol font draws (0x20..0xFE),
 // or 0 for a code the font leaves empty.
 char16_t SymbolToUnicode(unsigned char code);
+// The same for the Wingdings font, whose pictures Unicode took in as symbols
+// (many beyond the 16-bit range); 0 for a code with no such character.
+char32_t WingdingsToUnicode(unsigned char code);
 
 // Decimal text of a whole number, no blanks, minus sign in front when negative.
 std::string DecimalText(long long v);

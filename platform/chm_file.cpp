@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/lazy_library.h"
+#include "platform/first_use_library.h"
 
 namespace velmora {
 namespace {
@@ -19,15 +19,24 @@ struct ChmLib {
     decltype(&chm_retrieve_object) retrieve_object = nullptr;
 };
 
+QString& ChmLibraryFile() {
+    static QString file = QStringLiteral("libchm.so.1");
+    return file;
+}
+
 // Null, with the reason in error, when chmlib cannot be loaded.
 const ChmLib* LoadChmLib(QString* error = nullptr) {
-    static LazyLibrary library(QStringLiteral("libchm.so.1"));
     static ChmLib chm;
-    static const bool loaded = library.Load() && library.Resolve(chm.open, "chm_open") &&
-                               library.Resolve(chm.close, "chm_close") &&
-                               library.Resolve(chm.resolve_object, "chm_resolve_object") &&
-                               library.Resolve(chm.retrieve_object, "chm_retrieve_object");
-    if (!loaded && error) *error = library.Error();
+    static QString problem;
+    static const bool loaded = [] {
+        static QLibrary library(ChmLibraryFile());
+        problem = LoadAtFirstUse(library);
+        return problem.isEmpty() && ResolveFunction(library, chm.open, "chm_open", problem) &&
+               ResolveFunction(library, chm.close, "chm_close", problem) &&
+               ResolveFunction(library, chm.resolve_object, "chm_resolve_object", problem) &&
+               ResolveFunction(library, chm.retrieve_object, "chm_retrieve_object", problem);
+    }();
+    if (!loaded && error) *error = problem;
     return loaded ? &chm : nullptr;
 }
 
@@ -56,6 +65,10 @@ QByteArray CString(const QByteArray& data, qsizetype at) {
 }
 
 }  // namespace
+
+void SetChmLibraryFile(const QString& file) {
+    ChmLibraryFile() = file.isEmpty() ? QStringLiteral("libchm.so.1") : file;
+}
 
 ChmFile::~ChmFile() { Close(); }
 

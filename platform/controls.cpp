@@ -138,6 +138,16 @@ Label* MakeLabel(QWidget* parent, const QString& caption, int l, int t, int w, i
     return label;
 }
 
+namespace {
+
+// The button that takes no focus whose click is being handled, if any.
+QPointer<QWidget>& FocusPassingClick() {
+    static QPointer<QWidget> button;
+    return button;
+}
+
+}  // namespace
+
 // ---- TextBox
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
@@ -153,6 +163,16 @@ void TextBox::SetColors(std::uint32_t fore, std::uint32_t back) {
 void TextBox::SelectLeading(int n) {
     int len = static_cast<int>(text().size());
     setSelection(0, std::min(n, len));
+}
+
+void TextBox::TakeFocus() {
+    QPointer<QWidget>& click = FocusPassingClick();
+    if (click && click->window() == window() && hasFocus()) {
+        click = nullptr;
+        emit gotFocus();
+        return;
+    }
+    setFocus();
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -228,6 +248,13 @@ void Button::mouseReleaseEvent(QMouseEvent* e) {
             click();
             return;
         }
+    }
+    if (!focusOnClick_ && hit) {
+        // The click's handlers run inside the release.
+        FocusPassingClick() = this;
+        QPushButton::mouseReleaseEvent(e);
+        FocusPassingClick() = nullptr;
+        return;
     }
     QPushButton::mouseReleaseEvent(e);
 }

@@ -67,6 +67,10 @@ public:
     void SetLocked(bool locked) { setReadOnly(locked); }
     // Selects the first n characters, fewer when the text is shorter.
     void SelectLeading(int n);
+    // The program puts the focus here. A click on a button that takes no
+    // focus (SetFocusOnClick) passes the focus through that button all the
+    // same: a box that kept it meanwhile receives it again, once per click.
+    void TakeFocus();
 signals:
     void clicked();
     void gotFocus();
@@ -96,7 +100,8 @@ public:
 // widget style draws it. A click takes the focus as the button is released,
 // not as it is pressed: what the focus move sets off (a box's leave handler and
 // its message) then comes before the click instead of swallowing its release.
-// A button whose own handler puts the focus elsewhere can take none.
+// A button whose own handler puts the focus elsewhere can take none; its
+// click still counts as the focus passing through it (TextBox::TakeFocus).
 class Button : public QPushButton {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <functional>
@@ -11,29 +12,38 @@
 #include "platform/window_caption.h"
 
 namespace velmora {
-namespace {
 
 // Tells the form the moment its window has closed, before the window is
-// deleted, so that nothing touches the dying controls.
-class CloseWatcher : public QObject {
+// deleted, so that nothing touches the dying controls. The form owns it, and
+// it is the context of the connections it makes: once the form is gone,
+// nothing that happens to a window reaches it.
+class FormLink : public QObject {
 public:
-    CloseWatcher(QWidget* w, std::function<void()> onClosed)
-        : QObject(w), onClosed_(std::move(onClosed)) {
+    explicit FormLink(std::function<void(QWidget*)> detach) : detach_(std::move(detach)) {}
+
+    void Watch(QWidget* w) {
         w->installEventFilter(this);
+        // A dialog that ends by done() (Esc, reject) closes without a close
+        // event reaching its watchers.
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            connect(dialog, &QDialog::finished, this, [this, w] { detach_(w); });
+        connect(w, &QObject::destroyed, this, [this, w] { detach_(w); });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Close || watched != parent()) return false;
+        if (event->type() != QEvent::Close || !watched->isWidgetType()) return false;
         // The window's own close handler decides first.
         watched->event(event);
-        if (event->isAccepted()) onClosed_();
+        if (event->isAccepted()) detach_(static_cast<QWidget*>(watched));
         return true;
     }
 
 private:
-    std::function<void()> onClosed_;
+    std::function<void(QWidget*)> detach_;
 };
+
+namespace {
 
 // The form a window belongs to, kept on the window itself.
 constexpr const char* kFormProperty = "velmoraForm";
@@ -45,9 +55,13 @@ Form* Form::OfWindow(const QWidget* window) {
     return static_cast<Form*>(window->property(kFormProperty).value<void*>());
 }
 
+Form::Form() = default;
+
 Form::~Form() {
-    // At program end the application has already destroyed every window.
-    if (QApplication::instance() && widget_) delete widget_;
+    // Only a form of a shorter life than the run gets here (the program's own
+    // are never destroyed); its window goes with it, telling it nothing.
+    link_.reset();
+    if (widget_ && QApplication::instance()) delete widget_;
 }
 
 void Form::Load() {
@@ -56,12 +70,8 @@ void Form::Load() {
     w->setAttribute(Qt::WA_DeleteOnClose);
     widget_ = w;
     w->setProperty(kFormProperty, QVariant::fromValue(static_cast<void*>(this)));
-    new CloseWatcher(w, [this, w] { Detach(w); });
-    // A dialog that ends by done() (Esc, reject) closes without a close event
-    // reaching its watchers.
-    if (auto* dialog = qobject_cast<QDialog*>(w))
-        QObject::connect(dialog, &QDialog::finished, [this, w] { Detach(w); });
-    QObject::connect(w, &QObject::destroyed, [this, w] { Detach(w); });
+    if (!link_) link_ = std::make_unique<FormLink>([this](QWidget* window) { Detach(window); });
+    link_->Watch(w);
     // An empty caption stays empty on the desktop too.
     KeepCaptionExact(w);
     Form_Load();
@@ -106,6 +116,14 @@ void Form::Detach(QWidget* w) {
     for (QTimer* timer : w->findChildren<QTimer*>()) timer->stop();
     if (modalLoop_) modalLoop_->quit();
     Form_Destroyed();
+}
+
+void DestroyAllWindows() {
+    // A window may own others (a dialog its owner's): each is deleted once,
+    // by whichever goes first.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
+    for (const QPointer<QWidget>& w : windows) delete w.data();
 }
 
 QWidget* OwnerWindow() {

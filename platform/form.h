@@ -4,14 +4,17 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QEventLoop;
 
 namespace velmora {
 
+class FormLink;
+
 class Form {
 public:
-    Form() = default;
+    Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
     virtual ~Form();
@@ -44,7 +47,24 @@ private:
 
     QWidget* widget_ = nullptr;  // the window while loaded
     QEventLoop* modalLoop_ = nullptr;
+    // What the windows tell the form goes through this, so it ends with the form.
+    std::unique_ptr<FormLink> link_;
 };
+
+// The one object of a window for the whole run, made at its first use. It is
+// never destroyed: a form destroyed by the end of the process (which Qt's X
+// plugin brings about with exit() when the display is lost) would tear its
+// window down after Qt's own statics are gone. The windows themselves go
+// before Qt does (DestroyAllWindows).
+template <class F>
+F& TheForm() {
+    static F* const form = new F;
+    return *form;
+}
+
+// Destroys every window at once, without running any handler: the program's
+// end, while Qt still runs.
+void DestroyAllWindows();
 
 // The window a new secondary window belongs to: the active one, or else the
 // first window on screen (a desktop without a window manager activates none).

@@ -43,7 +43,12 @@ QImage RawPicture(const QString& path, int width, int height) {
 }
 
 QIcon ProgramIcon() {
-    return QIcon(QPixmap::fromImage(RawPicture(QStringLiteral(":/art/icon32.rgba"), 32, 32)));
+    // One picture for every window: a new one at each opening of a window
+    // would add its scaled copies to the pixmap cache. Kept to the end, like
+    // the windows' forms.
+    static const QIcon* const icon = new QIcon(
+        QPixmap::fromImage(RawPicture(QStringLiteral(":/art/icon32.rgba"), 32, 32)));
+    return *icon;
 }
 
 }  // namespace velmora

@@ -8,6 +8,8 @@
 #include <QSysInfo>
 #include <cerrno>
 
+#include "platform/xdg_folders.h"
+
 namespace velmora {
 namespace {
 
@@ -27,6 +29,7 @@ bool HeldByRunningProcess(const QLockFile& lock, const QString& path) {
 
 InstanceLock::Result InstanceLock::Acquire() {
     problem_.clear();
+    IgnoreRelativeXdgFolder("XDG_RUNTIME_DIR");
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty()) dir = QDir::tempPath();
     QDir().mkpath(dir);

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "platform/lazy_library.h"
+#include "platform/first_use_library.h"
 
 namespace velmora {
 namespace {
@@ -22,12 +22,13 @@ const PrintingModule* Module() {
     static const PrintingModule* module = [] {
         const QString folder =
             ModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ModuleFolder();
-        static LazyLibrary library(folder + QStringLiteral("/velmora-printing.so"));
+        static QLibrary library(folder + QStringLiteral("/velmora-printing.so"));
         decltype(&VelmoraPrintingModule) entry = nullptr;
-        const PrintingModule* found =
-            library.Load() && library.Resolve(entry, "VelmoraPrintingModule") ? entry() : nullptr;
-        if (!found) UnavailableReason() = library.Error();
-        return found;
+        QString& problem = UnavailableReason();
+        problem = LoadAtFirstUse(library);
+        return problem.isEmpty() && ResolveFunction(library, entry, "VelmoraPrintingModule", problem)
+                   ? entry()
+                   : nullptr;
     }();
     return module;
 }

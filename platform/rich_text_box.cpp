@@ -3,11 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <algorithm>
 
 #include "platform/printing.h"
 #include "platform/rtf_reader.h"
@@ -61,9 +64,13 @@ std::pair<QTextDocument*, TextHeight> RichTextBox::Build(const QByteArray& rtf) 
 }
 
 void RichTextBox::Show(QTextDocument* doc, const TextHeight& height) {
-    // The box owns the document, so the one it replaces is deleted.
+    // The box owns the documents it builds, and setDocument leaves the one it
+    // replaces alive: that one is deleted here. (The edit's first document is
+    // its own, and setDocument deletes it.)
     paged_ = NeedsPages(height);
+    QTextDocument* old = document()->parent() == this ? document() : nullptr;
     setDocument(doc);
+    delete old;
     KeepPagesFinite();
     // A new document is read from its top.
     setTextCursor(QTextCursor(doc));
@@ -84,14 +91,41 @@ void RichTextBox::resizeEvent(QResizeEvent* event) {
 }
 
 QString RichTextBox::Text() const {
+    return TextBetween(0, document()->characterCount() - 1);
+}
+
+QString RichTextBox::TextBetween(int from, int to) const {
     QString out;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-        if (b != document()->begin() && b.userState() != kContinuedParagraph)
-            out += QStringLiteral("\r\n");
-        out += b.text();
+    const QTextBlock first = document()->findBlock(from);
+    for (QTextBlock b = first; b.isValid() && b.position() <= to; b = b.next()) {
+        if (b != first && b.userState() != kContinuedParagraph) out += QStringLiteral("\r\n");
+        const int start = std::max(from, b.position());
+        const int end = std::min(to, b.position() + b.length() - 1);
+        if (end > start) out += b.text().mid(start - b.position(), end - start);
     }
     out.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     return out;
+}
+
+QMimeData* RichTextBox::createMimeDataFromSelection() const {
+    const QTextCursor selection = textCursor();
+    auto* data = new QMimeData;
+    if (!selection.hasSelection()) return data;
+    data->setText(TextBetween(selection.selectionStart(), selection.selectionEnd()));
+    // The rich form from a copy of the selection whose blocks are joined where
+    // the box split a paragraph: from the last, so that the numbers of those
+    // before it stay as they are.
+    QTextDocument copy;
+    QTextCursor(&copy).insertFragment(selection.selection());
+    const QTextBlock first = document()->findBlock(selection.selectionStart());
+    const QTextBlock last = document()->findBlock(selection.selectionEnd());
+    for (QTextBlock b = last; b.isValid() && b != first; b = b.previous()) {
+        if (b.userState() != kContinuedParagraph) continue;
+        QTextCursor join(copy.findBlockByNumber(b.blockNumber() - first.blockNumber()));
+        join.deletePreviousChar();
+    }
+    data->setHtml(copy.toHtml());
+    return data;
 }
 
 void RichTextBox::SetBackColor(const QColor& color) {

@@ -10,6 +10,7 @@
 
 #include "platform/rtf_reader.h"
 
+class QMimeData;
 class QPrinter;
 
 namespace velmora {
@@ -35,8 +36,13 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // What is copied or dragged is the selection as Text() gives it, a
+    // paragraph kept in several blocks joined again, in plain and rich form.
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    // The plain text from one position of the document to another, as Text().
+    QString TextBetween(int from, int to) const;
     // A new document read from the bytes, and how tall it can stand.
     std::pair<QTextDocument*, TextHeight> Build(const QByteArray& rtf);
     void Show(QTextDocument* doc, const TextHeight& height);

@@ -27,6 +27,16 @@ int HexValue(char c) {
 
 int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 
+// A font name against a lower-case one, without regard to the case of its ASCII letters.
+bool SameName(std::u16string_view name, std::u16string_view lower) {
+    if (name.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i] >= u'A' && name[i] <= u'Z' ? char16_t(name[i] + 32) : name[i];
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
+
 // Where the text of the current group goes.
 enum class Dest : std::uint8_t { Text, Skip, FontTable, ColorTable };
 
@@ -34,8 +44,11 @@ enum class Dest : std::uint8_t { Text, Skip, FontTable, ColorTable };
 enum class Glyphs : std::uint8_t {
     Letters,    // characters of its code page
     Symbol,     // the Symbol font: Greek letters, arrows, bullets, mathematics
+    Wingdings,  // the Wingdings font: pictures and list bullets
     PrivateUse  // another symbol font: its codes stand for themselves, from U+F000
 };
+
+constexpr int kUtf8 = 65001;
 
 struct Encoding {
     int codePage = 1252;
@@ -46,7 +59,10 @@ struct Encoding {
 struct FontBytes {
     int charset = -1;
     int codePage = 0;
-    bool symbolName = false;
+    SymbolFont symbol = SymbolFont::None;
+    // OpenSymbol has no codes of its own: it is a Unicode font, whose writers
+    // put its characters in Windows-1252 whatever charset they name for it.
+    bool windows1252 = false;
 };
 
 // Everything a group saves on "{" and restores on "}".
@@ -94,6 +110,8 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
               "doccomm", "company", "manager", "category", "hlinkbase", "buptim", "creatim",
               "revtim", "printim", "listpicture", "wgrffmtfilter", "passwordhash",
               "protusertbl", "formfield", "datafield", "blipuid", "picprop", "background",
+              // list definitions, also where they stand outside the list tables
+              "list", "listoverride", "listlevel", "leveltext", "levelnumbers", "listname",
               // what a writer puts in for readers without nested tables
               "nonesttables"})
             w.emplace(name, WordInfo{Op::Skip});
@@ -152,7 +170,10 @@ public:
     }
 
     Document Read() {
-        while (pos_ < in_.size()) {
+        // Readers stop where the outermost group closes: what follows it (a
+        // second document pasted after the first, a stray word, binary junk)
+        // is not part of the document.
+        while (pos_ < in_.size() && !ended_) {
             const char c = in_[pos_++];
             switch (c) {
                 case '{': OpenGroup(); break;
@@ -162,7 +183,9 @@ public:
                 case '\n':
                     break;  // line ends in the file are not text
                 default: {
-                    if (IsPlain(c) && fallback_ == 0 && cells_ == 0 && lead_ == 0 && !starred_ &&
+                    groupStart_ = false;
+                    if (IsPlain(c) && fallback_ == 0 && cells_ == 0 && lead_ == 0 &&
+                        utf8Need_ == 0 && !starred_ &&
                         st_.dest == Dest::Text && !st_.hidden &&
                         EncodingOf(st_.chr.font).glyphs == Glyphs::Letters) {
                         TextSpan();
@@ -183,6 +206,7 @@ private:
         NotAByte();
         if (starred_) Starred();
         fallback_ = 0;
+        groupStart_ = true;
         if (stack_.size() >= std::size_t(kMaxGroupDepth)) {
             ++overflow_;
             return;
@@ -193,20 +217,23 @@ private:
     void CloseGroup() {
         NotAByte();
         starred_ = false;
+        groupStart_ = false;
         fallback_ = 0;
         if (overflow_ > 0) {
             --overflow_;
             return;
         }
-        if (stack_.empty()) return;  // an extra "}"
+        if (stack_.empty()) return;  // a "}" before any group opened
         const Dest leaving = st_.dest;
         st_ = stack_.back();
         stack_.pop_back();
+        if (stack_.empty()) ended_ = true;
         if (leaving == Dest::FontTable && st_.dest != Dest::FontTable) FinishFont();
         if (leaving == Dest::ColorTable && st_.dest != Dest::ColorTable && rgbSet_) FinishColor();
     }
 
     void Control() {
+        const bool groupStart = std::exchange(groupStart_, false);
         if (pos_ >= in_.size()) return;
         if (IsLetter(in_[pos_])) {
             Word();
@@ -228,9 +255,13 @@ private:
             Byte(static_cast<unsigned char>(c));
             return;
         }
+        // \* marks the destination that its group opens: only as the group's
+        // first word. Elsewhere (character styles written as \*\cs7 in mid
+        // group) it marks nothing, and an unknown word after it is ignored as
+        // any other.
         if (c == '*') {
             NotAByte();
-            starred_ = true;
+            if (groupStart) starred_ = true;
             return;
         }
         NotAByte();
@@ -381,7 +412,7 @@ private:
             case Op::Unicode: {
                 // Signed 16-bit in the file: -4064 is U+F020.
                 const int code = p < 0 ? p + 65536 : p;
-                Char(code >= 0 && code <= 0xFFFF ? SymbolCode(char16_t(code)) : char16_t(0xFFFD));
+                Char(code >= 0 && code <= 0xFFFF ? SymbolCode(char16_t(code)) : char32_t(0xFFFD));
                 fallback_ = st_.uc;
                 break;
             }
@@ -403,21 +434,35 @@ private:
         const FontBytes f = it == fonts_.end() ? FontBytes{} : it->second;
         Encoding e;
         const int fromCharset = f.charset >= 0 ? CharsetCodePage(f.charset) : 0;
-        if (f.symbolName) e.glyphs = Glyphs::Symbol;
-        else if (fromCharset == kSymbolCodePage) e.glyphs = Glyphs::PrivateUse;
-        e.codePage = f.codePage > 0 ? f.codePage : fromCharset > 0 ? fromCharset : docCodePage_;
+        if (f.symbol == SymbolFont::Symbol) e.glyphs = Glyphs::Symbol;
+        else if (f.symbol == SymbolFont::Wingdings) e.glyphs = Glyphs::Wingdings;
+        else if (fromCharset == kSymbolCodePage && !f.windows1252) e.glyphs = Glyphs::PrivateUse;
+        e.codePage = f.windows1252       ? 1252
+                     : f.codePage > 0    ? f.codePage
+                     : fromCharset > 0   ? fromCharset
+                                         : docCodePage_;
         encodingFont_ = font;
         encoding_ = e;
         return e;
     }
 
     // A code of the private-use block of symbol fonts, U+F020..U+F0FF, as a
-    // writer puts it in \u: the Symbol font's character it draws, unless the
-    // text is in another symbol font, which has glyphs of its own there.
-    char16_t SymbolCode(char16_t u) {
+    // writer puts it in \u: the character that the Wingdings font draws there
+    // when the text is in it, that the Symbol font draws in any other text,
+    // unless the text is in another symbol font, which has glyphs of its own.
+    char32_t SymbolCode(char16_t u) {
         if (u < 0xF020 || u > 0xF0FF || st_.dest != Dest::Text) return u;
-        if (EncodingOf(st_.chr.font).glyphs == Glyphs::PrivateUse) return u;
-        const char16_t mapped = SymbolToUnicode(static_cast<unsigned char>(u - 0xF000));
+        const auto code = static_cast<unsigned char>(u - 0xF000);
+        switch (EncodingOf(st_.chr.font).glyphs) {
+            case Glyphs::PrivateUse: return u;
+            case Glyphs::Wingdings: {
+                const char32_t mapped = WingdingsToUnicode(code);
+                return mapped ? mapped : u;
+            }
+            case Glyphs::Letters:
+            case Glyphs::Symbol: break;
+        }
+        const char16_t mapped = SymbolToUnicode(code);
         return mapped ? mapped : u;
     }
 
@@ -446,8 +491,17 @@ private:
             Put(mapped ? mapped : char16_t(0xF000 + b));
             return;
         }
+        if (e.glyphs == Glyphs::Wingdings && b >= 0x20) {
+            const char32_t mapped = WingdingsToUnicode(b);
+            PutCode(mapped ? mapped : char32_t(0xF000 + b));
+            return;
+        }
         if (e.glyphs == Glyphs::PrivateUse && b > 0x20) {  // a blank stays one
             Put(char16_t(0xF000 + b));
+            return;
+        }
+        if (e.codePage == kUtf8) {
+            Utf8Byte(b);
             return;
         }
         if (b < 0x80 || !codePages_ || e.codePage == 1252) {
@@ -462,10 +516,39 @@ private:
         Put(ch ? ch : Windows1252ToUnicode(b));
     }
 
-    // Anything but a byte ends a double-byte character half read.
+    // A byte of a UTF-8 font's text: sequences of two to four bytes make one
+    // character; one cut short, too long for its character, or naming no
+    // character is one replacement character.
+    void Utf8Byte(unsigned char b) {
+        if (utf8Need_ > 0) {
+            if ((b & 0xC0) == 0x80) {
+                utf8Code_ = (utf8Code_ << 6) | (b & 0x3F);
+                if (--utf8Need_ == 0) {
+                    const char32_t c = utf8Code_;
+                    const bool valid = c >= utf8Least_ && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+                    PutCode(valid ? c : char32_t(0xFFFD));
+                }
+                return;
+            }
+            utf8Need_ = 0;
+            Put(0xFFFD);
+        }
+        if (b < 0x80) {
+            Put(char16_t(b));
+        } else if (b >= 0xC2 && b <= 0xF4) {
+            utf8Need_ = b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+            utf8Least_ = utf8Need_ == 1 ? 0x80 : utf8Need_ == 2 ? 0x800 : 0x10000;
+            utf8Code_ = b & (0x3F >> utf8Need_);
+        } else {
+            Put(0xFFFD);
+        }
+    }
+
+    // Anything but a byte ends a character half read.
     void NotAByte() {
-        if (lead_ == 0) return;
+        if (lead_ == 0 && utf8Need_ == 0) return;
         lead_ = 0;
+        utf8Need_ = 0;
         Put(0xFFFD);
     }
 
@@ -484,13 +567,23 @@ private:
         return e;
     }
 
-    void Char(char16_t ch) {
+    void Char(char32_t ch) {
         if (fallback_ > 0) {
             --fallback_;
             return;
         }
         if (starred_) Starred();
-        Put(ch);
+        PutCode(ch);
+    }
+
+    // A character beyond the 16-bit range goes in as a surrogate pair.
+    void PutCode(char32_t ch) {
+        if (ch <= 0xFFFF) {
+            Put(char16_t(ch));
+            return;
+        }
+        Put(char16_t(0xD800 + ((ch - 0x10000) >> 10)));
+        Put(char16_t(0xDC00 + ((ch - 0x10000) & 0x3FF)));
     }
 
     void Put(char16_t ch) {
@@ -553,7 +646,8 @@ private:
         if (fontNumber_ >= 0 && first != std::u16string::npos) {
             const auto last = fontName_.find_last_not_of(u' ');
             std::u16string name = fontName_.substr(first, last - first + 1);
-            fontBytes_.symbolName = IsSymbolFont(name);
+            fontBytes_.symbol = SymbolFontOf(name);
+            fontBytes_.windows1252 = SameName(name, u"opensymbol");
             doc_.fonts[fontNumber_] = std::move(name);
         }
         if (fontNumber_ >= 0) fonts_[fontNumber_] = fontBytes_;
@@ -603,7 +697,12 @@ private:
     int fallback_ = 0;   // \u fallback characters still to drop
     int cells_ = 0;      // table cells ended since the last text of the row
     bool starred_ = false;       // a \* waits for its word
+    bool groupStart_ = false;    // nothing yet read in the group just opened
+    bool ended_ = false;         // the outermost group has closed
     unsigned char lead_ = 0;     // the first byte of a double-byte character
+    int utf8Need_ = 0;           // continuation bytes still due in a UTF-8 sequence
+    char32_t utf8Code_ = 0;      // the bits of that sequence so far
+    char32_t utf8Least_ = 0;     // the least character that its length may carry
     int docCodePage_ = 1252;     // \ansicpg
     Document doc_;
     int fontNumber_ = -1;
@@ -618,14 +717,10 @@ private:
 
 }  // namespace
 
-bool IsSymbolFont(std::u16string_view name) {
-    static constexpr std::u16string_view kSymbol = u"symbol";
-    if (name.size() != kSymbol.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i] >= u'A' && name[i] <= u'Z' ? char16_t(name[i] + 32) : name[i];
-        if (c != kSymbol[i]) return false;
-    }
-    return true;
+SymbolFont SymbolFontOf(std::u16string_view name) {
+    if (SameName(name, u"symbol")) return SymbolFont::Symbol;
+    if (SameName(name, u"wingdings")) return SymbolFont::Wingdings;
+    return SymbolFont::None;
 }
 
 const std::u16string* Document::FontName(int number) const {

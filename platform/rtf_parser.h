@@ -4,8 +4,9 @@
 //
 // It reads what word processors write and never fails: unknown control words
 // and symbols are ignored, destinations it does not show are skipped, an
-// unclosed group ends with the input and an extra "}" is dropped. Time and
-// memory grow linearly with the input.
+// unclosed group ends with the input, and whatever follows the close of the
+// outermost group is not part of the document. Time and memory grow linearly
+// with the input.
 #pragma once
 
 #include <cstddef>
@@ -86,13 +87,16 @@ struct Document {
     }
 };
 
-// Whether a font is the Symbol font. Its codes are read as the Unicode
-// characters it draws, so its text is shown in the surrounding font.
-bool IsSymbolFont(std::u16string_view name);
+// The symbol fonts whose codes are read as the Unicode characters they draw,
+// so that their text is shown in the surrounding font: Symbol (Greek letters,
+// arrows, mathematics, bullets) and Wingdings (pictures, list bullets).
+enum class SymbolFont : std::uint8_t { None, Symbol, Wingdings };
+SymbolFont SymbolFontOf(std::u16string_view name);
 
 // The characters of the code pages other than Windows-1252 that a document
 // names (\ansicpg, \cpg, \fcharset); the caller has the converters. Each gives
 // 0 for a code page it does not know, which is then read as Windows-1252.
+// UTF-8 (65001) is read by the parser itself.
 class CodePages {
 public:
     virtual ~CodePages() = default;
@@ -104,7 +108,8 @@ public:
 };
 
 // Reads RTF, with or without the {\rtf header (a fragment such as the summary
-// report is one bare group). Without code pages every byte is Windows-1252.
+// report is one bare group). Without code pages the bytes of code pages other
+// than UTF-8 are read as Windows-1252.
 Document Parse(std::string_view bytes, CodePages* codePages = nullptr);
 
 // Groups nested deeper than this are read as if they belonged to the group around them.

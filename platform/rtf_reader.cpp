@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -15,13 +14,12 @@
 #include <array>
 #include <optional>
 #include <cstdint>
-#include <unordered_map>
-#include <unordered_set>
 #include <map>
 #include <string_view>
 #include <tuple>
 
 #include "platform/ansi.h"
+#include "platform/code_pages.h"
 #include "platform/rtf_parser.h"
 
 namespace velmora {
@@ -49,7 +47,7 @@ QTextCharFormat ToQt(const rtf::CharFormat& f, const rtf::Document& doc) {
     // The family name as the document gives it; the program's font
     // substitutions map the Windows names onto installed fonts.
     const std::u16string* family = doc.FontName(f.font);
-    if (family && !rtf::IsSymbolFont(*family)) q.setFontFamilies(QStringList{ToQString(*family)});
+    if (family && rtf::SymbolFontOf(*family) == rtf::SymbolFont::None) q.setFontFamilies(QStringList{ToQString(*family)});
     if (f.halfPoints > 0) q.setFontPointSize(f.halfPoints / 2.0);
     if (auto c = doc.Color(f.color)) q.setForeground(ToQColor(*c));
     if (auto c = doc.Color(f.background)) q.setBackground(ToQColor(*c));
@@ -111,66 +109,6 @@ private:
     const rtf::Document& doc_;
     std::map<rtf::CharFormat, QTextCharFormat, CharLess> chars_;
     std::map<rtf::ParaFormat, QTextBlockFormat, ParaLess> blocks_;
-};
-
-// The code pages besides Windows-1252, through the platform's converters. Each
-// table is made the first time a document needs it: a code page's 256 bytes,
-// and for a double-byte code page the trail bytes of each lead byte met.
-// Windows numbers its code pages below 65536; a number the converters do not
-// know is remembered as such, so that a document naming thousands costs little.
-class QtCodePages : public rtf::CodePages {
-public:
-    char16_t Single(int codePage, unsigned char byte) override {
-        const Table* t = TableOf(codePage, -1);
-        return t ? t->chars[byte] : 0;
-    }
-
-    char16_t Double(int codePage, unsigned char lead, unsigned char trail) override {
-        const Table* t = TableOf(codePage, lead);
-        return t ? t->chars[trail] : 0;
-    }
-
-private:
-    struct Table {
-        std::array<char16_t, 256> chars{};
-    };
-
-    const Table* TableOf(int codePage, int lead) {
-        if (codePage <= 0 || codePage > 0xFFFF || unknown_.count(codePage)) return nullptr;
-        const std::int64_t key = std::int64_t(codePage) * 256 + (lead < 0 ? 0 : lead);
-        auto it = tables_.find(key);
-        if (it != tables_.end()) return &it->second;
-        std::optional<QStringDecoder> decoder = DecoderFor(codePage);
-        if (!decoder) {
-            unknown_.insert(codePage);
-            return nullptr;
-        }
-        Table& t = tables_[key];
-        // Each byte or pair on its own, so that one that names nothing cannot
-        // move the others.
-        for (int b = 0; b < 256; ++b) {
-            QByteArray bytes;
-            if (lead >= 0) bytes += char(lead);
-            bytes += char(b);
-            const QString text = decoder->decode(bytes);
-            t.chars[std::size_t(b)] =
-                text.size() == 1 ? char16_t(text[0].unicode()) : char16_t(0xFFFD);
-        }
-        return &t;
-    }
-
-    // Windows names most code pages "windows-N"; a few only "cpN".
-    static std::optional<QStringDecoder> DecoderFor(int codePage) {
-        for (const char* form : {"windows-%1", "cp%1"}) {
-            const QByteArray name = QString::fromLatin1(form).arg(codePage).toLatin1();
-            QStringDecoder decoder(name.constData(), QStringConverter::Flag::Stateless);
-            if (decoder.isValid()) return decoder;
-        }
-        return std::nullopt;
-    }
-
-    std::unordered_map<std::int64_t, Table> tables_;  // by code page and lead byte
-    std::unordered_set<int> unknown_;
 };
 
 // No block is let grow past these bounds, which no paragraph of a real
@@ -277,7 +215,7 @@ private:
 void FillFromRtf(const QByteArray& bytes, Writer& out) {
     std::string_view in(bytes.constData(), std::size_t(bytes.size()));
     if (bytes.startsWith(kUtf8Bom)) in.remove_prefix(std::size_t(kUtf8Bom.size()));
-    QtCodePages codePages;
+    CodePageConverters codePages;
     const rtf::Document doc = rtf::Parse(in, &codePages);
     Formats formats(doc);
     for (const rtf::Paragraph& para : doc.paragraphs) {

@@ -1,8 +1,12 @@
 #include "platform/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "platform/xdg_folders.h"
 
 namespace velmora {
 namespace {
@@ -48,6 +52,19 @@ int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
 
 bool FileExists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
 
+// Rows are matched by their bytes, whatever SQLite type a hand edit gave
+// them: 'Velmora' typed in is TEXT and 4711 an INTEGER, and neither equals
+// the bytes bound here unless it is taken as bytes too.
+constexpr const char* kSelectSection =
+    "SELECT CAST(key AS BLOB), CAST(value AS BLOB) FROM settings"
+    " WHERE CAST(app AS BLOB) = ?1 AND CAST(section AS BLOB) = ?2 ORDER BY id";
+constexpr const char* kUpdateKey =
+    "UPDATE settings SET value = ?4"
+    " WHERE CAST(app AS BLOB) = ?1 AND CAST(section AS BLOB) = ?2 AND CAST(key AS BLOB) = ?3";
+constexpr const char* kDeleteKey =
+    "DELETE FROM settings"
+    " WHERE CAST(app AS BLOB) = ?1 AND CAST(section AS BLOB) = ?2 AND CAST(key AS BLOB) = ?3";
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {}
@@ -55,6 +72,7 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {}
 SettingsStore::~SettingsStore() { Close(); }
 
 std::string SettingsStore::UserStorePath() {
+    IgnoreRelativeXdgFolder("XDG_CONFIG_HOME");
     QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     return QDir(dir).filePath(QStringLiteral("settings.sqlite")).toStdString();
 }
@@ -76,6 +94,16 @@ void SettingsStore::Close() {
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     schema_ = Schema::Unknown;
+    device_ = inode_ = 0;
+}
+
+void SettingsStore::FollowReplacement() {
+    if (!db_) return;
+    struct stat now {};
+    if (::stat(path_.c_str(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) return;
+    // The connection still holds the file that was there; SQLite would go on
+    // reading it and refuse every write to it.
+    Close();
 }
 
 bool SettingsStore::Fail(int rc, bool writing) {
@@ -106,6 +134,14 @@ bool SettingsStore::Fail(int rc, bool writing) {
 bool SettingsStore::Open(bool create) {
     if (db_ && schema_ == Schema::Ours) return true;
     if (!db_) {
+        // A device, a pipe or a folder under the store's name (through a link,
+        // say) is never handed to SQLite, which would write into it and put
+        // its journal beside it.
+        struct stat there {};
+        if (::stat(path_.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
+            fault_ = StoreFault::NotAFile;
+            return false;
+        }
         QFileInfo info(QString::fromStdString(path_));
         if (create) QDir().mkpath(info.absolutePath());
         // Never read-only on purpose: only a connection that may write can
@@ -118,6 +154,11 @@ bool SettingsStore::Open(bool create) {
         }
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 2000);
+        struct stat opened {};
+        if (::stat(path_.c_str(), &opened) == 0) {
+            device_ = opened.st_dev;
+            inode_ = opened.st_ino;
+        }
     }
     // A file of nothing yet, or of our table alone; any other file is not a
     // store of ours and is never written. Damage shows here too.
@@ -156,6 +197,7 @@ bool SettingsStore::Open(bool create) {
 
 bool SettingsStore::SaveSetting(const std::string& app, const std::string& section,
                                 const std::string& key, const std::string& value) {
+    FollowReplacement();
     // What a failed read left unknown is not written over.
     if (unreadable_) return false;
     if (!Open(true)) return false;
@@ -163,7 +205,7 @@ bool SettingsStore::SaveSetting(const std::string& app, const std::string& secti
     if (rc != SQLITE_OK) return Fail(rc, true);
     {
         // Update in place keeps the key's place in the store order.
-        Statement update(db_, "UPDATE settings SET value = ?4 WHERE app = ?1 AND section = ?2 AND key = ?3");
+        Statement update(db_, kUpdateKey);
         if (update.ok()) {
             update.Bind(1, app);
             update.Bind(2, section);
@@ -196,6 +238,7 @@ bool SettingsStore::SaveSetting(const std::string& app, const std::string& secti
 SectionRead SettingsStore::GetAllSettings(const std::string& app, const std::string& section,
                                           SettingPairs& out) {
     out.clear();
+    FollowReplacement();
     // Nothing stored yet; reading creates no file.
     if (!db_ && !FileExists(path_)) {
         unreadable_ = false;
@@ -206,7 +249,7 @@ SectionRead SettingsStore::GetAllSettings(const std::string& app, const std::str
         return SectionRead::Failed;
     }
     if (schema_ == Schema::Ours) {
-        Statement select(db_, "SELECT key, value FROM settings WHERE app = ?1 AND section = ?2 ORDER BY id");
+        Statement select(db_, kSelectSection);
         if (select.ok()) {
             select.Bind(1, app);
             select.Bind(2, section);
@@ -226,11 +269,12 @@ SectionRead SettingsStore::GetAllSettings(const std::string& app, const std::str
 
 bool SettingsStore::DeleteSetting(const std::string& app, const std::string& section,
                                   const std::string& key) {
+    FollowReplacement();
     if (unreadable_) return false;
     if (!db_ && !FileExists(path_)) return true;
     if (!Open(false)) return false;
     if (schema_ != Schema::Ours) return true;
-    Statement del(db_, "DELETE FROM settings WHERE app = ?1 AND section = ?2 AND key = ?3");
+    Statement del(db_, kDeleteKey);
     if (del.ok()) {
         del.Bind(1, app);
         del.Bind(2, section);

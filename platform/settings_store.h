@@ -1,11 +1,14 @@
 // The per-user settings store: values under (application, section, key),
 // kept in an SQLite file in the user's configuration folder. Keys and values
 // are byte strings, so every code 0..255 survives; sections read back in the
-// order their keys were first written.
+// order their keys were first written. Rows typed in by hand, whatever SQLite
+// type they were given, are matched by their bytes. A file put in the store's
+// place while the program runs is the store from then on.
 #pragma once
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +27,7 @@ enum class StoreFault {
     Full,           // no room left on the disk
     HalfWritten,    // a write was cut off, and the read-only file cannot be repaired
     Damaged,        // not an SQLite file, a damaged one, or one of other tables
+    NotAFile,       // something else than an ordinary file is there (a device, a folder)
     Unavailable,    // cannot be opened at all
 };
 
@@ -64,13 +68,20 @@ private:
 
     // Opens the existing file for reading and writing (read-only when the
     // file is write-protected); `create` makes the file and its table too.
+    // Only an ordinary file is ever opened.
     bool Open(bool create);
+    // Closes the connection when another file has taken the store's name
+    // since it was opened (renamed over it, or the file removed), so that
+    // the next use opens what is there now.
+    void FollowReplacement();
     bool Fail(int rc, bool writing);
     void Close();
 
     std::string path_;
     sqlite3* db_ = nullptr;
     Schema schema_ = Schema::Unknown;
+    // The opened file's identity: its device and inode.
+    std::uint64_t device_ = 0, inode_ = 0;
     bool unreadable_ = false;
     StoreFault fault_ = StoreFault::None;
 };

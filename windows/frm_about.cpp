@@ -67,10 +67,7 @@ Label* LinkLabel(QWidget* parent, int l, int t, int w, int h) {
 
 }  // namespace
 
-frmAbout& AboutForm() {
-    static frmAbout form;
-    return form;
-}
+frmAbout& AboutForm() { return TheForm<frmAbout>(); }
 
 QWidget* frmAbout::CreateWindow() {
     auto* d = new AboutDialog(*this);

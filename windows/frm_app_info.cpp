@@ -55,10 +55,7 @@ Label* NoticeLabel(QWidget* parent, int l, int t, int w, int h, const QFont& fon
 
 }  // namespace
 
-frmAppInfo& AppInfoForm() {
-    static frmAppInfo form;
-    return form;
-}
+frmAppInfo& AppInfoForm() { return TheForm<frmAppInfo>(); }
 
 QWidget* frmAppInfo::CreateWindow() {
     auto* w = new NoticeWindow(*this);

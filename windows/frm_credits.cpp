@@ -10,10 +10,7 @@
 
 namespace velmora {
 
-frmCredits& CreditsForm() {
-    static frmCredits form;
-    return form;
-}
+frmCredits& CreditsForm() { return TheForm<frmCredits>(); }
 
 QWidget* frmCredits::CreateWindow() {
     // The dialog's own background: the popup's colour is the platform's.

@@ -5,10 +5,7 @@
 
 namespace velmora {
 
-frmDayInfo& DayInfoForm() {
-    static frmDayInfo form;
-    return form;
-}
+frmDayInfo& DayInfoForm() { return TheForm<frmDayInfo>(); }
 
 QWidget* frmDayInfo::CreateWindow() {
     auto* d = new PopupDialog(6390, 2790, 0x008000);

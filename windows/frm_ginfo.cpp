@@ -5,10 +5,7 @@
 
 namespace velmora {
 
-frmGInfo& GInfoForm() {
-    static frmGInfo form;
-    return form;
-}
+frmGInfo& GInfoForm() { return TheForm<frmGInfo>(); }
 
 QWidget* frmGInfo::CreateWindow() {
     auto* d = new PopupDialog(5265, 1695, 0xC0FFFF);

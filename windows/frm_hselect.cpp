@@ -7,10 +7,7 @@
 
 namespace velmora {
 
-frmHselect& HselectForm() {
-    static frmHselect form;
-    return form;
-}
+frmHselect& HselectForm() { return TheForm<frmHselect>(); }
 
 frmHselect::frmHselect() { HelpContextID = kHelpMainWindow; }
 

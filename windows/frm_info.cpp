@@ -61,10 +61,7 @@ QString LongitudeText(double longitude) { return FromAnsi(FormatLongitudeDMS(lon
 
 }  // namespace
 
-frmInfo& InfoForm() {
-    static frmInfo form;
-    return form;
-}
+frmInfo& InfoForm() { return TheForm<frmInfo>(); }
 
 QWidget* frmInfo::CreateWindow() {
     auto* w = new ClockWindow;

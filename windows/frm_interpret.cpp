@@ -47,10 +47,7 @@ std::uint32_t ViewerBackColor(std::uint8_t mode) {
     }
 }
 
-frmInterpret& InterpretForm() {
-    static frmInterpret form;
-    return form;
-}
+frmInterpret& InterpretForm() { return TheForm<frmInterpret>(); }
 
 QWidget* frmInterpret::CreateWindow() {
     auto* w = new ViewerWindow;

@@ -127,10 +127,7 @@ void DrawingPictureBox::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---- frmLatitudeSelect
 
-frmLatitudeSelect& LatitudeSelectForm() {
-    static frmLatitudeSelect form;
-    return form;
-}
+frmLatitudeSelect& LatitudeSelectForm() { return TheForm<frmLatitudeSelect>(); }
 
 QImage frmLatitudeSelect::MapPicture() { return QImage(QStringLiteral(":/art/world_map.gif")); }
 

@@ -5,10 +5,7 @@
 
 namespace velmora {
 
-frmMAInfo& MAInfoForm() {
-    static frmMAInfo form;
-    return form;
-}
+frmMAInfo& MAInfoForm() { return TheForm<frmMAInfo>(); }
 
 QWidget* frmMAInfo::CreateWindow() {
     auto* d = new PopupDialog(6390, 2025, 0x008000);

@@ -74,10 +74,7 @@ std::string SignNameOfValue(double value) {
     return SignName[static_cast<std::size_t>(sign)];
 }
 
-frmPlanetSigns& PlanetSignsForm() {
-    static frmPlanetSigns form;
-    return form;
-}
+frmPlanetSigns& PlanetSignsForm() { return TheForm<frmPlanetSigns>(); }
 
 QWidget* frmPlanetSigns::CreateWindow() {
     auto* w = new PlanetSignsWindow(*this);

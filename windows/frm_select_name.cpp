@@ -88,10 +88,7 @@ Button* MakeDialogButton(QWidget* parent, const QString& caption, int l, int t, 
 
 }  // namespace
 
-frmSelectName& SelectNameForm() {
-    static frmSelectName form;
-    return form;
-}
+frmSelectName& SelectNameForm() { return TheForm<frmSelectName>(); }
 
 QWidget* frmSelectName::CreateWindow() {
     auto* d = new SelectNameDialog(*this);

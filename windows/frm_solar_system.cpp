@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTime>
+#include <QWindow>
 #include <cmath>
 #include <stdexcept>
 
@@ -109,7 +110,11 @@ public:
     bool ready = false;  // the controls exist
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == windowHandle()) {
+            if (e->type() == QEvent::Expose) LayOutWithFrame();
+            return false;
+        }
         return e->type() == QEvent::KeyPress && Preview(static_cast<QKeyEvent*>(e));
     }
     void keyPressEvent(QKeyEvent* e) override {
@@ -120,12 +125,17 @@ protected:
         if (ready) form_.Form_Resize();
     }
     // The first layout comes before the desktop has framed the window, when its
-    // outer size is still its client size. Once the frame is there (the window
-    // manager moves the window into it), the layout counts it in, as every
-    // later one does.
+    // outer size is still its client size. Once the frame is there, the layout
+    // counts it in, as every later one does. A window manager frames the
+    // window before it shows it, and may or may not move it on the way, so
+    // both are watched.
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        if (windowHandle()) windowHandle()->installEventFilter(this);
+    }
     void moveEvent(QMoveEvent* e) override {
         QDialog::moveEvent(e);
-        if (ready && frameGeometry().size() - size() != form_.LayoutFrame()) form_.Form_Resize();
+        LayOutWithFrame();
     }
     void closeEvent(QCloseEvent* e) override {
         form_.Form_Unload();
@@ -133,6 +143,9 @@ protected:
     }
 
 private:
+    void LayOutWithFrame() {
+        if (ready && frameGeometry().size() - size() != form_.LayoutFrame()) form_.Form_Resize();
+    }
     bool Preview(QKeyEvent* e) {
         if (e->key() == Qt::Key_Escape) {
             form_.Form_KeyPress(27);
@@ -219,10 +232,7 @@ void DrawingSurface::resizeEvent(QResizeEvent*) {
 
 // ---- frmSolarSystem
 
-frmSolarSystem& SolarSystemForm() {
-    static frmSolarSystem form;
-    return form;
-}
+frmSolarSystem& SolarSystemForm() { return TheForm<frmSolarSystem>(); }
 
 QString GeneralDateText(const DateTime& m) {
     const QLocale locale;

@@ -69,10 +69,7 @@ frmSummary::PrinterChooser& Chooser() {
 
 }  // namespace
 
-frmSummary& SummaryForm() {
-    static frmSummary form;
-    return form;
-}
+frmSummary& SummaryForm() { return TheForm<frmSummary>(); }
 
 void frmSummary::SetPrinterChooser(PrinterChooser chooser) { Chooser() = std::move(chooser); }
 

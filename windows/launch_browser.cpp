@@ -13,7 +13,6 @@
 
 #include "platform/default_app.h"
 #include "platform/msgbox.h"
-#include "platform/start_program.h"
 
 namespace velmora {
 namespace {
@@ -101,11 +100,14 @@ void LaunchBrowser(const QString& address, QWidget* /*owner: messages go to the 
                MsgIcon::Exclamation, QStringLiteral("URL Failed"));
         return;
     }
-    const QString program = DefaultProgramForFile(probe.Path());
-    if (program.isEmpty()) {
-        MsgBox(QStringLiteral("Could not find your Browser"), MsgIcon::Exclamation,
-               QStringLiteral("Browser Not Found"));
-    } else if (!StartProgram(program, {address})) {
+    const DefaultApplication browser = DefaultApplication::ForFile(probe.Path());
+    if (browser.IsNull()) {
+        // Without the desktop's look-up no browser can be found; what is
+        // missing is named.
+        QString text = QStringLiteral("Could not find your Browser");
+        if (!browser.Problem().isEmpty()) text += QStringLiteral(": the desktop's look-up ") + browser.Problem();
+        MsgBox(text, MsgIcon::Exclamation, QStringLiteral("Browser Not Found"));
+    } else if (!browser.Open(address)) {
         MsgBox(QStringLiteral("Web Page Not Opened"), MsgIcon::Exclamation,
                QStringLiteral("URL Failed"));
     }

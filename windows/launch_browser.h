@@ -1,6 +1,7 @@
-// Opens a web address in the user's default web browser: the program that
-// the desktop opens HTML files with, started with the address as its one
-// argument. Failures are told to the user, not to the caller.
+// Opens a web address in the user's default web browser: the application
+// that the desktop opens HTML files with, started as its desktop entry says
+// with the address as one argument. Failures are told to the user, not to
+// the caller.
 #pragma once
 
 #include <QString>

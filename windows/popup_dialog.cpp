@@ -26,10 +26,14 @@ PopupDialog::PopupDialog(int w, int h, std::uint32_t back)
 QIcon NoIcon() {
     // An empty icon would let the owner's show through, and the window
     // manager puts the program's icon or a default one of its own on a window
-    // without one; a blank picture shows nothing.
-    QPixmap blank(16, 16);
-    blank.fill(Qt::transparent);
-    return QIcon(blank);
+    // without one; a blank picture shows nothing. One for every window, as
+    // each new picture would add its scaled copies to the pixmap cache.
+    static const QIcon* const icon = [] {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        return new QIcon(blank);
+    }();
+    return *icon;
 }
 
 Label* PopupDialog::AddLabel(const QString& caption, int l, int t, int w, int h,

@@ -121,6 +121,7 @@ QString StoreProblem() {
             problem = QStringLiteral("holds a save that was cut off, and cannot be repaired while it is read-only");
             break;
         case StoreFault::Damaged: problem = QStringLiteral("is damaged or is not a Velmora store"); break;
+        case StoreFault::NotAFile: problem = QStringLiteral("is not an ordinary file"); break;
         case StoreFault::None:
         case StoreFault::Unavailable: problem = QStringLiteral("could not be opened"); break;
     }

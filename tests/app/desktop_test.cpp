@@ -208,6 +208,37 @@ private slots:
         QCOMPARE(m.Text4->text(), QString());
     }
 
+    void aClickOnCalculateOrSaveSelectsTheNamesTheCaretWasIn() {
+        // The buttons take no focus from a click, yet the focus passes through
+        // them and back into the names box, which selects its first 50
+        // characters: what is typed next replaces them.
+        const QString longName = QStringLiteral("Maria Anna Josephine Theresia Walburga von Hohenstein-Ernsttal");
+        const struct {
+            const char* button;
+            Button* Command;
+            QString name;
+        } cases[] = {{"Calculate", m.Command1, QStringLiteral("Mary Jones")},
+                     {"Save", m.Command7, longName}};
+        for (const auto& c : cases) {
+            ui.Enter(c.name, QStringLiteral("15"), 6, QStringLiteral("1990"));
+            QVERIFY2(ClickAt(m.Text1), c.button);
+            QVERIFY2(X({"key", "End"}), c.button);
+            QVERIFY2(QTest::qWaitFor([this] { return QApplication::focusWidget() == m.Text1 &&
+                                                     !m.Text1->hasSelectedText(); }, 5000), c.button);
+            QVERIFY2(ClickAt(c.Command), c.button);
+            const QString leading = c.name.left(50);
+            QVERIFY2(QTest::qWaitFor([&] { return m.Text1->selectedText() == leading; }, 5000),
+                     qPrintable(QStringLiteral("%1: \"%2\" selected").arg(c.button, m.Text1->selectedText())));
+            QCOMPARE(QApplication::focusWidget(), m.Text1);
+            QVERIFY2(!c.Command->isDown(), c.button);
+            QVERIFY2(X({"type", "Z"}), c.button);
+            QVERIFY2(QTest::qWaitFor([&] { return m.Text1->text() == QStringLiteral("Z") + c.name.mid(50); }, 5000),
+                     qPrintable(m.Text1->text()));
+            QCOMPARE(boxes->texts, QStringList());
+        }
+        QVERIFY(m.InputValid);
+    }
+
     void theFocusMoveAfterAMessageSelectsTheBox() {
         // The box is closed with Enter; the focus the message sends to the day
         // box arrives as the window becomes active again, and still selects.

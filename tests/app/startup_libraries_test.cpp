@@ -9,7 +9,6 @@
 #include "app/frm_main.h"
 #include "app/module1.h"
 #include "platform/help.h"
-#include "platform/start_program.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/print_small_report.h"
 #include "windows/frm_summary.h"
@@ -76,13 +75,16 @@ private slots:
         QCOMPARE(NotLoaded({"libchm"}), QStringList());
         HelpWindow()->close();
 
-        QTemporaryDir probeFolder;
+        // A desktop of no applications: nothing is started, and the opener says so.
+        QTemporaryDir probeFolder, noApplications;
+        qputenv("XDG_DATA_HOME", noApplications.path().toUtf8());
+        qputenv("XDG_DATA_DIRS", noApplications.path().toUtf8());
         SetBrowserProbeFolder(probeFolder.path());
-        SetProgramStarter([](const QString&, const QStringList&) { return true; });
         LaunchBrowser(QStringLiteral("https://www.velmora.example/"), MainForm().Window());
-        SetProgramStarter({});
         QCOMPARE(NotLoaded({"libgio-2.0"}), QStringList());
-        app.messages.clear();  // this desktop has no browser, which the opener said
+        QCOMPARE(app.messages.size(), std::size_t(1));
+        QCOMPARE(app.messages[0].text, QStringLiteral("Could not find your Browser"));
+        app.messages.clear();
 
         // A cancelled choice: the module is loaded, nothing is printed.
         QVERIFY(testing::PrintSmallReport(false));

@@ -8,6 +8,7 @@
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
 #include "app/module1.h"
+#include "app/program.h"
 #include "windows/saved_names.h"
 #include "platform/instance_lock.h"
 #include "platform/settings_store.h"
@@ -56,6 +57,28 @@ private slots:
             {"/", false},     {" / s", false}, {"\t/s", false}};
         for (auto [line, silent] : cases)
             QVERIFY2((StartSwitchOf(line) == "/s") == silent, line);
+    }
+
+    void onAWaylandDesktopTheProgramTakesXWaylandUnlessAPlatformIsChosen() {
+        const struct {
+            const char* desktop;
+            QStringList variables;  // NAME=value
+            QStringList arguments;
+            bool x11;
+        } cases[] = {
+            {"Wayland with XWayland", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}, {}, true},
+            {"a Wayland session", {"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"}, {"/s"}, true},
+            {"X11", {"DISPLAY=:0", "XDG_SESSION_TYPE=x11"}, {}, false},
+            {"Wayland without XWayland", {"WAYLAND_DISPLAY=wayland-0"}, {}, false},
+            {"a platform the user set", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=wayland"}, {}, false},
+            {"a platform on the command line", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}, {"-platform", "wayland"}, false},
+            {"the same with two dashes", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"}, {"--platform", "wayland"}, false},
+        };
+        for (const auto& c : cases) {
+            QProcessEnvironment env;
+            for (const QString& v : c.variables) env.insert(v.section('=', 0, 0), v.section('=', 1));
+            QVERIFY2(WantsX11Platform(env, c.arguments) == c.x11, c.desktop);
+        }
     }
 
     void aSecondInstanceIsRefused() {

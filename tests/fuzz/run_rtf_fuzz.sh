@@ -22,11 +22,18 @@ clang++ -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -I"$root" $(pkg-config --cflags Qt6Gui Qt6Core) \
     "$here/rtf_fuzz.cpp" "$root/platform/rtf_parser.cpp" "$root/platform/rtf_reader.cpp" \
+    "$root/platform/code_pages.cpp" \
     "$root/platform/ansi.cpp" "$root/platform/ansi_text.cpp" \
     $(pkg-config --libs Qt6Gui Qt6Core) -o "$work/rtf_fuzz"
 
-# Seeds: the fixtures, the shipped documents and a few fragments.
+# Seeds: the fixtures, the shipped documents, the reader's cases in seeds/,
+# a paragraph longer than a block holds and a few fragments.
 cp "$root"/tests/platform/rtf/fixtures/*.rtf "$work/corpus/" 2>/dev/null || true
+for f in "$here"/seeds/*.rtf; do
+    [ -f "$f" ] && cp "$f" "$work/corpus/seed-$(basename "$f")"
+done
+{ printf '%s' '{\rtf1 '; for _ in $(seq 1600); do printf '%s' 'a long paragraph of words '; done
+  printf '}'; } > "$work/corpus/long_paragraph.rtf"
 for f in "$root"/documents/*.rtf; do
     [ -f "$f" ] && cp "$f" "$work/corpus/doc-$(basename "$f")"
 done

@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -186,6 +188,33 @@ private slots:
         QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Missing);
         QVERIFY(store.SaveSetting("Velmora", "Names", "Ann", "1"));
         QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Found);
+    }
+
+    void onlyAnOrdinaryFileIsEverOpened() {
+        // Under the store's name, through a link or not: SQLite would write
+        // into a device and put its journal beside it, and block on a pipe.
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QDir().mkpath(dir.filePath("folder")));
+        const std::pair<const char*, QString> targets[] = {
+            {"a device", QStringLiteral("/dev/full")}, {"a pipe", fifo}, {"a folder", dir.filePath("folder")}};
+        for (const auto& [what, target] : targets) {
+            const QString path = dir.filePath(QString::fromLatin1(what));
+            QVERIFY(QFile::link(target, path));
+            for (bool readFirst : {false, true}) {
+                SettingsStore store(path.toStdString());
+                SettingPairs pairs;
+                if (readFirst) QCOMPARE(store.GetAllSettings("Velmora", "Names", pairs), SectionRead::Failed);
+                QVERIFY2(!store.SaveSetting("Velmora", "Names", "Ann", "1"), what);
+                QVERIFY2(!store.DeleteSetting("Velmora", "Names", "Ann"), what);
+                QCOMPARE(store.Fault(), StoreFault::NotAFile);
+            }
+            const QString journal = testing::JournalOf(target);
+            const bool left = QFileInfo::exists(journal);
+            if (left) QFile::remove(journal);
+            QVERIFY2(!left, qPrintable(journal));
+        }
     }
 
     void theUserStoreFollowsTheConfigFolder() {

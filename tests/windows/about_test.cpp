@@ -12,6 +12,7 @@
 #include "tables/explanations.h"
 #include "tests/app/main_window_driver.h"
 #include "tests/platform/store_faults.h"
+#include "tests/windows/stand_in_browser.h"
 #include "windows/frm_about.h"
 #include "windows/frm_app_info.h"
 #include "windows/frm_credits.h"
@@ -25,40 +26,10 @@ using testing::MainWindowDriver;
 
 namespace {
 
-// A desktop whose default program for HTML files is a small script.
-class DesktopWithBrowser {
-public:
-    explicit DesktopWithBrowser(const QString& configFolder) {
-        const QDir data(data_.path());
-        data.mkpath(QStringLiteral("mime"));
-        data.mkpath(QStringLiteral("applications"));
-        Write(data.filePath("mime/globs2"), "50:text/html:*.htm\n50:text/html:*.html\n");
-        browser = data.filePath("test-browser");
-        Write(browser, "#!/bin/sh\nexit 0\n");
-        QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        Write(data.filePath("applications/velmora-test-browser.desktop"),
-              "[Desktop Entry]\nType=Application\nName=Test browser\nExec=" + browser.toUtf8() +
-                  " %u\nMimeType=text/html;\n");
-        Write(QDir(configFolder).filePath("mimeapps.list"),
-              "[Default Applications]\ntext/html=velmora-test-browser.desktop\n");
-        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
-        qputenv("XDG_DATA_DIRS", data_.path().toUtf8());
-    }
-    QString browser;
-
-private:
-    static void Write(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-    }
-    QTemporaryDir data_;
-};
-
-// What the opener started, and the probe file as the lookup left it then.
+// What the program starter was asked to start.
 struct Start {
     QString program;
     QStringList arguments;
-    QByteArray probe;
 };
 
 const std::string kInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
@@ -83,12 +54,13 @@ QByteArray ReadFile(const QString& path) {
 class AboutTest : public QObject {
     Q_OBJECT
     AppFixture app;
-    DesktopWithBrowser desktop{app.ConfigPath()};
+    testing::StandInDesktop desktop;
     MainWindowDriver ui;
     frmMain& m = ui.m;
     QTemporaryDir programFolder;
     std::vector<Start> starts;
-    bool startSucceeds = true;
+    // The probe file as it stood while each message was shown.
+    std::vector<QByteArray> probeAtMessage;
 
     QString Probe() const { return programFolder.filePath(kBrowserProbeName); }
 
@@ -113,25 +85,40 @@ class AboutTest : public QObject {
         poll->start(5);
     }
 
-    // Records each start in place of starting anything.
+    // Records each start of the program starter in place of starting anything.
     void RecordStarts() {
         SetProgramStarter([this](const QString& program, const QStringList& arguments) {
-            starts.push_back({program, arguments, ReadFile(Probe())});
-            return startSucceeds;
+            starts.push_back({program, arguments});
+            return true;
         });
+    }
+
+    // The browser's starts, once the expected number has come.
+    QList<testing::BrowserStart> BrowserStarts(qsizetype expected) {
+        (void)QTest::qWaitFor([&] { return desktop.Starts().size() >= expected; }, 5000);
+        return desktop.Starts();
     }
 
 private slots:
     void initTestCase() {
+        desktop.SetDefault("{folder}/browser %u", app.ConfigPath());
+        desktop.UseHere();
         ui.Start(app);
         SetBrowserProbeFolder(programFolder.path());
         RecordStarts();
+        SetMsgBoxRecorder([this](const MsgBoxCall& call) {
+            app.messages.push_back(call);
+            probeAtMessage.push_back(ReadFile(Probe()));
+        });
     }
 
     void cleanup() {
         starts.clear();
         app.messages.clear();
-        startSucceeds = true;
+        probeAtMessage.clear();
+        desktop.ForgetStarts();
+        desktop.FailStarts(false);
+        desktop.Linger(0);
         ClearValues();
     }
 
@@ -198,7 +185,7 @@ private slots:
             QVERIFY(!QApplication::activeModalWidget());
             QVERIFY(m.Window()->isVisible());
         }
-        QVERIFY(starts.empty());
+        QVERIFY(starts.empty() && desktop.Starts().isEmpty());
         QVERIFY(app.messages.empty());
     }
 
@@ -211,11 +198,12 @@ private slots:
                 {a.Label2, kProductWebPage}, {a.Label7, kMakerWebSite}, {a.Image1, kMakerWebSite}};
             for (auto [link, address] : links) {
                 QCOMPARE(link->cursor().shape(), Qt::BitmapCursor);
-                starts.clear();
+                desktop.ForgetStarts();
                 QTest::mouseClick(link, Qt::LeftButton);
-                QCOMPARE(starts.size(), std::size_t(1));
-                QCOMPARE(starts[0].program, desktop.browser);
-                QCOMPARE(starts[0].arguments, QStringList{QString::fromLatin1(address)});
+                const auto browserStarts = BrowserStarts(1);
+                QCOMPARE(browserStarts.size(), qsizetype(1));
+                QCOMPARE(browserStarts[0].program, desktop.Browser());
+                QCOMPARE(browserStarts[0].arguments, QStringList{QString::fromLatin1(address)});
                 QVERIFY(AboutForm().IsLoaded());
                 QCOMPARE(QApplication::activeModalWidget(), AboutForm().Window());
             }
@@ -236,21 +224,37 @@ private slots:
         old.close();
         const QString address = QStringLiteral("  https://www.velmora.example/a page?x=1&y=2 ");
         LaunchBrowser(address, m.Window());
-        QCOMPARE(starts.size(), std::size_t(1));
-        QCOMPARE(starts[0].arguments, QStringList{address});
-        QCOMPARE(starts[0].probe, QByteArray("\"<HTML> <\\HTML>\"\r\n"));
-        QCOMPARE(starts[0].probe.size(), 18);
+        const auto browserStarts = BrowserStarts(1);
+        QCOMPARE(browserStarts.size(), qsizetype(1));
+        QCOMPARE(browserStarts[0].arguments, QStringList{address});
         QVERIFY(!QFile::exists(Probe()));
         QVERIFY(app.messages.empty());
 
-        // A browser that does not start.
-        startSucceeds = false;
+        // A browser that does not start; the message comes while the probe,
+        // as the lookup read it, is still there.
+        desktop.FailStarts(true);
         LaunchBrowser(QString::fromLatin1(kMakerWebSite), m.Window());
         QCOMPARE(app.messages.size(), std::size_t(1));
         QCOMPARE(app.messages[0].text, QStringLiteral("Web Page Not Opened"));
         QCOMPARE(app.messages[0].title, QStringLiteral("URL Failed"));
         QCOMPARE(app.messages[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(probeAtMessage[0], QByteArray("\"<HTML> <\\HTML>\"\r\n"));
+        QCOMPARE(probeAtMessage[0].size(), 18);
         QVERIFY(!QFile::exists(Probe()));
+        QCOMPARE(desktop.Starts().size(), qsizetype(1));
+    }
+
+    void aBrowserLeftOpenIsNotWaitedForAndLeavesNothingBehind() {
+        // A browser still running is reaped once it ends: no zombie is left
+        // for each link opened.
+        desktop.Linger(1);
+        LaunchBrowser(QString::fromLatin1(kProductWebPage), m.Window());
+        const auto browserStarts = BrowserStarts(1);
+        QCOMPARE(browserStarts.size(), qsizetype(1));
+        const QString process = QStringLiteral("/proc/%1").arg(browserStarts[0].pid);
+        QVERIFY(QFile::exists(process));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(process), 10000);
+        QVERIFY(app.messages.empty());
     }
 
     void theProbeNeverWritesThroughALink() {
@@ -272,9 +276,10 @@ private slots:
         LaunchBrowser(QString::fromLatin1(kProductWebPage), m.Window());
         SetBrowserProbeFolder(programFolder.path());
 
-        QCOMPARE(starts.size(), std::size_t(2));
-        for (const Start& s : starts) {
-            QCOMPARE(s.program, desktop.browser);
+        const auto browserStarts = BrowserStarts(2);
+        QCOMPARE(browserStarts.size(), qsizetype(2));
+        for (const testing::BrowserStart& s : browserStarts) {
+            QCOMPARE(s.program, desktop.Browser());
             QCOMPARE(s.arguments, QStringList{QString::fromLatin1(kProductWebPage)});
         }
         QVERIFY(app.messages.empty());
@@ -299,7 +304,7 @@ private slots:
             app.messages.clear();
             qputenv("TMPDIR", temporary.toUtf8());
             LaunchBrowser(QString::fromLatin1(kProductWebPage), m.Window());
-            QVERIFY(starts.empty());
+            QVERIFY(desktop.Starts().isEmpty());
             QCOMPARE(app.messages.size(), std::size_t(1));
             QCOMPARE(app.messages[0].text,
                      "The web page was not opened: the temporary file VLxTemp.HTM could not be written in " +

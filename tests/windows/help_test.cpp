@@ -8,7 +8,6 @@
 
 #include "platform/chm_file.h"
 #include "platform/help.h"
-#include "platform/start_program.h"
 #include "tests/app/main_window_driver.h"
 #include "windows/frm_about.h"
 #include "windows/frm_hselect.h"
@@ -254,15 +253,9 @@ private slots:
     void withoutABrowserTheOpenerSaysSoAndStartsNothing() {
         QTemporaryDir folder;
         SetBrowserProbeFolder(folder.path());
-        std::vector<QString> started;
-        SetProgramStarter([&](const QString& program, const QStringList&) {
-            started.push_back(program);
-            return true;
-        });
         const QString probe = folder.filePath(kBrowserProbeName);
 
         LaunchBrowser(QString::fromLatin1(kProductWebPage), m.Window());
-        QVERIFY(started.empty());
         QCOMPARE(app.messages.size(), std::size_t(1));
         QCOMPARE(app.messages[0].text, QStringLiteral("Could not find your Browser"));
         QCOMPARE(app.messages[0].title, QStringLiteral("Browser Not Found"));
@@ -281,7 +274,6 @@ private slots:
         QVERIFY(left.open(QIODevice::ReadOnly));
         QCOMPARE(left.readAll(), QByteArray("kept"));
 
-        SetProgramStarter({});
         SetBrowserProbeFolder(QString());
     }
 };

@@ -1,15 +1,15 @@
 // A library that is loaded at its first use and turns out to be missing: the
-// help, the web opener and printing each say so, start nothing, and leave the
-// program working. Its own program, so that no other test has loaded them.
+// help, the web opener and printing each name it, start nothing, and leave
+// the program working. Its own program, so that no other test has loaded them.
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/frm_main.h"
 #include "app/module1.h"
+#include "platform/chm_file.h"
+#include "platform/default_app.h"
 #include "platform/help.h"
-#include "platform/lazy_library.h"
 #include "platform/printing.h"
-#include "platform/start_program.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/print_small_report.h"
 #include "windows/frm_summary.h"
@@ -25,8 +25,8 @@ class MissingLibrariesTest : public QObject {
 
 private slots:
     void initTestCase() {
-        RedirectLibrary(QStringLiteral("libchm.so.1"), nowhere.filePath("libchm.so.1"));
-        RedirectLibrary(QStringLiteral("libgio-2.0.so.0"), nowhere.filePath("libgio-2.0.so.0"));
+        SetChmLibraryFile(nowhere.filePath("libchm.so.1"));
+        SetGioLibraryFile(nowhere.filePath("libgio-2.0.so.0"));
         testing::AppFixture::UseProgramFolder();
         QVERIFY(Main("/s"));
         testing::AppFixture::UseProgramFolder();
@@ -39,26 +39,22 @@ private slots:
         QVERIFY(!HelpWindow());
         QCOMPARE(app.messages.size(), std::size_t(1));
         const QString text = app.messages[0].text;
-        QVERIFY2(text.startsWith("Cannot open the help file " + HelpFilePath() +
-                                 ": the help reader libchm.so.1 cannot be loaded ("),
-                 qPrintable(text));
+        QCOMPARE(text, "Cannot open the help file " + HelpFilePath() + ": the help reader " +
+                           nowhere.filePath("libchm.so.1") + " cannot be loaded (there is no such file)");
         QCOMPARE(app.messages[0].icon, MsgIcon::Exclamation);
         app.messages.clear();
     }
 
-    void theOpenerFindsNoBrowserAndStartsNothing() {
+    void theOpenerFindsNoBrowserAndNamesWhatIsMissing() {
         QTemporaryDir probeFolder;
         SetBrowserProbeFolder(probeFolder.path());
-        int started = 0;
-        SetProgramStarter([&](const QString&, const QStringList&) {
-            ++started;
-            return true;
-        });
         LaunchBrowser(QStringLiteral("https://www.velmora.example/"), MainForm().Window());
-        SetProgramStarter({});
-        QCOMPARE(started, 0);
         QCOMPARE(app.messages.size(), std::size_t(1));
-        QCOMPARE(app.messages[0].text, QStringLiteral("Could not find your Browser"));
+        QCOMPARE(app.messages[0].text, "Could not find your Browser: the desktop's look-up " +
+                                           nowhere.filePath("libgio-2.0.so.0") +
+                                           " cannot be loaded (there is no such file)");
+        QCOMPARE(app.messages[0].title, QStringLiteral("Browser Not Found"));
+        QVERIFY(!QFile::exists(probeFolder.filePath(kBrowserProbeName)));
         app.messages.clear();
     }
 
@@ -67,9 +63,8 @@ private slots:
         frmSummary& summary = SummaryForm();
         QCOMPARE(app.messages.size(), std::size_t(1));
         const QString text = app.messages[0].text;
-        QVERIFY2(text.startsWith(QStringLiteral("Printing is not available: ") +
-                                 nowhere.filePath("velmora-printing.so") + " cannot be loaded ("),
-                 qPrintable(text));
+        QCOMPARE(text, QStringLiteral("Printing is not available: ") + nowhere.filePath("velmora-printing.so") +
+                           " cannot be loaded (there is no such file)");
         QCOMPARE(app.messages[0].icon, MsgIcon::Critical);
         QVERIFY(summary.IsLoaded());
         QCOMPARE(summary.TextRTF(), QByteArray("{\\rtf1 A report}"));

@@ -2,7 +2,10 @@
 // window, and deleting them there; all through the real windows and store.
 #include <sqlite3.h>
 
+#include <stdio.h>
+
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -67,6 +70,16 @@ private:
 };
 
 QString Q(const std::string& ansi) { return FromAnsi(ansi); }
+
+// Runs SQL on a store with SQLite's command-line tool, as a user editing it
+// by hand does, and gives what the tool printed.
+QString Sqlite3(const QString& path, const QString& sql) {
+    QProcess tool;
+    tool.start(QStringLiteral("sqlite3"), {path, sql});
+    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+        return QStringLiteral("sqlite3 failed: ") + QString::fromUtf8(tool.readAllStandardError());
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
 
 // Character by character by code; a name that begins a longer one first.
 bool CodeLess(const std::string& a, const std::string& b) {
@@ -421,6 +434,79 @@ private slots:
         });
         QCOMPARE(testing::FileBytes(StoreFixture::Path()), bytes);
         QCOMPARE(store->Entries().size(), std::size_t(2));
+    }
+
+    void rowsTypedInWithTheCommandLineToolAreListedDeletedAndReplaced() {
+        store->Put("Bob", Record("07/08/1977", "7:00 ", -4, -1, 20));
+        // Typed in, the columns are TEXT, and 4711 is an INTEGER.
+        const QString path = StoreFixture::Path();
+        QCOMPARE(Sqlite3(path, "INSERT INTO settings (app, section, key, value) VALUES"
+                               " ('Velmora', 'Names', 'Ann', '05/06/1975 9:30  ' || char(14, 3, 56)),"
+                               " ('Velmora', 'Names', 4711, '09/10/1979       ' || char(13, 5, 110));"),
+                 QString());
+        QCOMPARE(Sqlite3(path, "SELECT typeof(key) FROM settings ORDER BY id"), QStringLiteral("blob\ntext\ninteger"));
+        LoadSavedNames();
+        QCOMPARE(SavedNameCount, 3);
+        Select([&](frmSelectName& list) {
+            QCOMPARE(Listed(list), QStringList({"4711", "Ann", "Bob"}));
+            ClickName(list, QStringLiteral("4711"));
+            QCOMPARE(CurrentBirthDate, std::string("09/10/1979"));
+            QCOMPARE(CurrentLatitude, std::int16_t(20));
+            QTest::mouseClick(list.Command1, Qt::LeftButton);
+            QCOMPARE(Listed(list), QStringList({"Ann", "Bob"}));
+        });
+        QVERIFY(app.messages.empty());
+        QCOMPARE(Sqlite3(path, "SELECT count(*) FROM settings WHERE key = 4711"), QStringLiteral("0"));
+        // Saved again, Ann's row is replaced, not joined by a second one.
+        Save(QStringLiteral("Ann"), QStringLiteral("1"), 2, QStringLiteral("1980"));
+        QCOMPARE(Sqlite3(path, "SELECT count(*) FROM settings WHERE CAST(key AS BLOB) = CAST('Ann' AS BLOB)"),
+                 QStringLiteral("1"));
+        QCOMPARE(store->Value("Ann"), Record("01/02/1980", "     ", 0, 0, 0));
+        QCOMPARE(ListAsLoaded(), QStringList({"Ann", "Bob"}));
+    }
+
+    void aStoreRenamedOverWhileTheProgramRunsIsTheStoreFromThenOn() {
+        // As a sync tool or a restored backup leaves it: a new file put in
+        // the store's place while the program has the old one open.
+        store->Put("Ann", Record("05/06/1975", "9:30 ", 2, 0, -34));
+        QCOMPARE(ListAsLoaded(), QStringList({"Ann"}));
+        const QString replacement = StoreFixture::Folder() + "/restored.sqlite";
+        {
+            SettingsStore backup(replacement.toStdString());
+            QVERIFY(backup.SaveSetting(kAppName, "Names", "Zoe", Record("01/01/1990", "     ", 1, 0, 10)));
+        }
+        QCOMPARE(::rename(QFile::encodeName(replacement).constData(),
+                          QFile::encodeName(StoreFixture::Path()).constData()), 0);
+        QCOMPARE(ListAsLoaded(), QStringList({"Zoe"}));
+        Save(QStringLiteral("Max"), QStringLiteral("3"), 4, QStringLiteral("1985"));
+        QVERIFY2(app.messages.empty(), app.messages.empty() ? "" : qPrintable(app.messages[0].text));
+        QCOMPARE(Sqlite3(StoreFixture::Path(), "SELECT CAST(key AS TEXT) FROM settings ORDER BY id"),
+                 QStringLiteral("Zoe\nMax"));
+    }
+
+    void aStoreNameLinkedToADeviceIsRefusedAndNothingIsMadeBesideIt() {
+        for (const QString& device : {QStringLiteral("/dev/full"), QStringLiteral("/dev/zero")}) {
+            store = std::make_unique<StoreFixture>();
+            QDir().mkpath(StoreFixture::Folder());
+            QVERIFY(QFile::link(device, StoreFixture::Path()));
+            app.messages.clear();
+            // As at the start.
+            LoadSavedNames();
+            QCOMPARE(app.messages.size(), std::size_t(1));
+            QCOMPARE(app.messages[0].text, "The saved people could not be read: " + StoreFixture::Shown() +
+                                               " is not an ordinary file. It is left as it is, and nobody "
+                                               "can be saved or deleted until it can be read.");
+            Save(QStringLiteral("Dora"), QStringLiteral("1"), 1, QStringLiteral("1970"));
+            QCOMPARE(app.messages.size(), std::size_t(2));
+            QCOMPARE(app.messages[1].text, "The person was not saved: " + StoreFixture::Shown() +
+                                               " could not be read, so it is left as it is.");
+            QCOMPARE(ListAsLoaded(), QStringList());
+            const QString journal = testing::JournalOf(device);
+            const bool left = QFileInfo::exists(journal);
+            if (left) QFile::remove(journal);
+            QVERIFY2(!left, qPrintable(journal));
+            QVERIFY(QFileInfo(StoreFixture::Path()).isSymLink());
+        }
     }
 
     void namesInAnyScriptComeBackAsTypedAndApart() {

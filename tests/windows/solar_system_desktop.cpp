@@ -43,6 +43,23 @@ void ResizeOnDesktop(QWidget* w, int width, int height) {
                        QString::number(width), QString::number(height)});
 }
 
+// While alive, the window of a form receives no move events.
+class NoMovesFor : public QObject {
+public:
+    explicit NoMovesFor(Form* form) : form_(form) {
+        if (form_) QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        return e->type() == QEvent::Move && o->isWidgetType() &&
+               static_cast<QWidget*>(o)->isWindow() && Form::OfWindow(static_cast<QWidget*>(o)) == form_;
+    }
+
+private:
+    Form* form_;
+};
+
 }  // namespace
 
 class SolarSystemDesktopTest : public QObject {
@@ -100,18 +117,23 @@ private slots:
     }
 
     void theFirstLayoutIsTheOneEveryResizeGives() {
-        WithDrawing([&](QWidget* s) {
-            const Layout first = Now();
-            const QSize size = s->size();
-            const QImage before = OnScreen(s);
-            ResizeOnDesktop(s, 900, 700);
-            QTRY_COMPARE_WITH_TIMEOUT(s->size(), QSize(900, 700), 5000);
-            ResizeOnDesktop(s, size.width(), size.height());
-            QTRY_COMPARE_WITH_TIMEOUT(s->size(), size, 5000);
-            QTest::qWait(300);
-            const Layout again = Now();
-            QVERIFY2(first == again, qPrintable(Describe(first) + QStringLiteral("\n") + Describe(again)));
-        });
+        // A window manager may frame the window without moving it: the window
+        // then sees no move at all, which is held back here.
+        for (const bool withoutMoves : {false, true}) {
+            NoMovesFor noMoves(withoutMoves ? &f : nullptr);
+            WithDrawing([&](QWidget* s) {
+                const Layout first = Now();
+                const QSize size = s->size();
+                ResizeOnDesktop(s, 900, 700);
+                QTRY_COMPARE_WITH_TIMEOUT(s->size(), QSize(900, 700), 5000);
+                ResizeOnDesktop(s, size.width(), size.height());
+                QTRY_COMPARE_WITH_TIMEOUT(s->size(), size, 5000);
+                QTest::qWait(300);
+                const Layout again = Now();
+                QVERIFY2(first == again, qPrintable(QStringLiteral("without moves: %1\n").arg(withoutMoves) +
+                                                    Describe(first) + QStringLiteral("\n") + Describe(again)));
+            });
+        }
     }
 
     void aResizeRepaintsTheWholeWindow() {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,7 +16,11 @@
 #include <QTextFragment>
 #include <QTextLayout>
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QWidget>
+#include <memory>
 
 #include "platform/printing.h"
 #include "platform/rich_text_box.h"
@@ -100,6 +105,7 @@ private slots:
     void loadFile();
     void loadFileFailureKeepsContent();
     void setRtfReplacesContent();
+    void eachLoadFreesTheDocumentItReplaces();
     void backColor();
     void keysReachTheWindow();
     void print();
@@ -152,10 +158,14 @@ void RtfReaderTest::plainText_data() {
         "{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"http://a.invalid\"}{\\fldrslt the link}}.}",
         "See the link.");
     row("field instruction without star", "{\\rtf1 {\\field{\\fldinst PAGE}{\\fldrslt 7}}}", "7");
-    row("bin data skipped even with braces", "{\\rtf1 {\\pict\\bin4 }}{x}A}B\\bin2 {{C}", "ABC");
+    row("bin data skipped even with braces", "{\\rtf1 {\\pict\\bin4 }}{x}A\\bin2 }}B}", "AB");
     row("bin longer than the input", "{\\rtf1 A\\bin99999999 BCD", "A");
     row("hidden text", "{\\rtf1 A{\\v hidden}B\\v C\\v0 D}", "ABD");
-    row("extra closing brace ignored", "{\\rtf1 A}}B}", "AB");
+    // What follows the close of the outermost group is not the document's.
+    row("a brace closing the document early ends it", "{\\rtf1 A}}B}", "A");
+    row("text after the document ends", "{\\rtf1\\ansi Body\\par}trailing junk", "Body");
+    row("a second document and binary junk after the first",
+        QByteArray("{\\rtf1 A}\r\n{\\rtf1 B}") + QByteArray("\0\xff{junk -", 9), "A");
     row("unclosed group ends with the input", "{\\rtf1 {\\b Bold", "Bold");
     row("cut inside a word", "{\\rtf1 A\\pa", "A");
     row("cut after a backslash", "{\\rtf1 A\\", "A");
@@ -181,6 +191,17 @@ void RtfReaderTest::plainText_data() {
         "See the link text here.");
     row("star before anything else skips",
         "{\\rtf1 A{\\*\\unknownword B}{\\*{\\b C}D}{\\* E}{\\*\\~F}{\\*}G}", "AG");
+    // \\* marks only the group it opens; in mid group (character styles as
+    // some writers put them) it marks nothing.
+    row("star in mid group: all the group's text",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}{\\f0\\i0\\*\\cs7 The quick brown fox}\\par}",
+        "The quick brown fox");
+    row("star in mid group: the text after it",
+        "{\\rtf1\\ansi Before {\\b bold\\*\\cs8 after} end\\par}", "Before boldafter end");
+    row("list definition outside the list table",
+        "{\\rtf1\\ansi{\\list\\listtemplateid1{\\listlevel{\\leveltext \\'02\\'00.;}"
+        "{\\levelnumbers \\'01;}}{\\listname List1;}}Body\\par}",
+        "Body");
     // Each font's bytes in its own code page: \fcharset, \cpg, or the document's.
     row("code page of the font's charset",
         "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Arial;}"
@@ -206,13 +227,55 @@ void RtfReaderTest::plainText_data() {
         QString::fromUtf8("你!"));
     row("unknown code page read as Windows-1252",
         "{\\rtf1\\ansicpg99999 caf\\'e9}", QString::fromUtf8("café"));
+    // The Macintosh code pages, double-byte where they are.
+    row("Macintosh Japanese",
+        "{\\rtf1\\mac\\ansicpg10001{\\fonttbl\\f0\\fnil\\fcharset78 HiraKakuPro-W3;}\\f0 "
+        "\\'82\\'a8\\'93\\'c7\\'82\\'dd\\'82\\'ad\\'82\\'be\\'82\\'b3\\'82\\'a2\\par}",
+        QString::fromUtf8("お読みください"));
+    // Apple's few codes beyond the standard a code page extends (here its
+    // copyright sign) are not read, but they do not vanish.
+    row("Macintosh document code pages",
+        "{\\rtf1\\mac{\\fonttbl{\\f0 Osaka;}{\\f1 Times;}}\\f1 caf\\'8e "
+        "{\\ansicpg10001\\f0 \\'82\\'a0\\'fdx}}",
+        QString::fromUtf8("café あ\uFFFDx"));
+    row("Macintosh charsets",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset77 Times;}{\\f1\\fcharset81 LiSung;}"
+        "{\\f2\\fcharset79 AppleGothic;}{\\f3\\fcharset80 STSong;}{\\f4\\fcharset84 Geeza;}"
+        "{\\f5\\fcharset83 Raanana;}{\\f6\\fcharset87 Thonburi;}{\\f7\\fcharset85 Times;}"
+        "{\\f8\\fcharset89 Times;}}\\f0 caf\\'8e \\f1\\'a4\\'a4 \\f2\\'c7\\'d1 \\f3\\'d6\\'d0 "
+        "\\f4\\'c7 \\f5\\'e0 \\f6\\'a1 \\f7\\'a1 \\f8\\'80\\par}",
+        QString::fromUtf8("café 中 한 中 ا א ก Γ А"));
+    // A font or document in UTF-8: its bytes are sequences, not characters.
+    row("UTF-8 font",
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset128\\cpg65001 Arial Unicode MS;}}\\f0 "
+        "\\'e4\\'b8\\'ad\\'e5\\'9c\\'8b\\par}",
+        QString::fromUtf8("中國"));
+    row("UTF-8 sequences cut, too long, or naming no character",
+        "{\\rtf1{\\fonttbl{\\f0\\cpg65001 A;}}\\f0 \\'f0\\'9f\\'98\\'80 \\'e4\\'b8x \\'c0\\'80 "
+        "\\'f4\\'90\\'80\\'80 \\'ed\\'a0\\'80 \\'e4\\'b8{\\b y}\\'80}",
+        QString::fromUtf8("😀 \uFFFDx \uFFFD\uFFFD \uFFFD \uFFFD \uFFFDy\uFFFD"));
+    row("UTF-8 document", "{\\rtf1\\ansi\\ansicpg65001 caf\xc3\xa9 \\'e2\\'82\\'ac}",
+        QString::fromUtf8("café €"));
     // The Symbol font's codes, as bytes or in the private-use block, are the
     // characters it draws; another symbol font keeps its own codes.
     row("Symbol font",
         "{\\rtf1{\\fonttbl{\\f0\\fcharset2 Symbol;}{\\f1 Arial;}{\\f2\\fcharset0 Symbol;}"
-        "{\\f3\\fcharset2 Wingdings;}}\\f0 \\'b7 abg\\'a5\\f1  \\u61623?x\\f2 \\'b7a\\f3  \\'b7\\u61623?"
+        "{\\f3\\fcharset2 Wingdings 2;}}\\f0 \\'b7 abg\\'a5\\f1  \\u61623?x\\f2 \\'b7a\\f3  \\'b7\\u61623?"
         "\\f1  {\\listtext\\pard\\plain \\u61623\\'3f\\tab}Item}",
         QString::fromUtf8("• αβγ∞ •x•α \uF0B7\uF0B7 •\tItem"));
+    // So are Wingdings' list bullets and pictures; OpenSymbol has no codes of
+    // its own, and its writers put it in Windows-1252 whatever its charset.
+    row("Wingdings",
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset2 Wingdings;}{\\f2 wingdings;}}\\f0 "
+        "{\\listtext\\pard\\plain\\f1 \\u-3929\\'a7\\tab}One\\par"
+        "{\\listtext\\pard\\plain\\f2 \\'fc\\tab}Two\\par{\\f1 \\u-3844\\'fc\\'d8 \\'b7\\'ff}\\par}",
+        QString::fromUtf8("▪\tOne\r\n✔\tTwo\r\n✔➢ 🕐\uF0FF"));
+    row("OpenSymbol",
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fnil\\fcharset0 OpenSymbol;}"
+        "{\\f2\\fnil\\fcharset128 OpenSymbol;}{\\f3\\fnil\\fcharset2 OpenSymbol;}}\\f0 "
+        "{\\listtext\\pard\\plain\\f2 \\'96\\tab}One\\par{\\listtext\\pard\\plain\\f1 \\'96\\tab}Two\\par"
+        "{\\listtext\\pard\\plain\\f3 \\'95\\tab}Three\\par}",
+        QString::fromUtf8("–\tOne\r\n–\tTwo\r\n•\tThree"));
     // The summary report: one bare group, capitals that are not control words,
     // lines ended by \line and a raw line end.
     row("summary fragment",
@@ -225,12 +288,36 @@ void RtfReaderTest::plainText_data() {
     row("plain text after a UTF-8 mark", "\xEF\xBB\xBF" "caf\xc3\xa9", QString::fromUtf8("café"));
     row("rtf after a UTF-8 mark", "\xEF\xBB\xBF{\\rtf1 A}", "A");
     row("empty", "", "");
+    // Longer than a block holds: the box keeps it in several, and neither the
+    // text nor a copy shows where.
+    const QByteArray words = "a long paragraph of words ";
+    row("paragraph of 100,022 characters", "{\\rtf1 " + words.repeated(3847) + "}",
+        QString::fromLatin1(words.repeated(3847)));
 }
 
 void RtfReaderTest::plainText() {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, text);
-    QCOMPARE(TextOf(rtf), text);
+    RichTextBox box;
+    box.SetRtf(rtf);
+    QCOMPARE(box.Text(), text);
+
+    // What the reader copies, with the keys, is that same text, also in the
+    // rich form that another editor pastes.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), text);
+    const QMimeData* copied = clipboard->mimeData();
+    if (text.isEmpty()) return;  // nothing selected, nothing copied
+    QVERIFY(copied && copied->hasHtml());
+    QTextDocument pasted;
+    pasted.setHtml(copied->html());
+    QString rich = pasted.toRawText();
+    rich.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    rich.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    QCOMPARE(rich, text);
 }
 
 void RtfReaderTest::characterFormat_data() {
@@ -246,7 +333,8 @@ void RtfReaderTest::characterFormat_data() {
 
     const QByteArray fonts =
         "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}"
-        "{\\f2\\fnil{\\*\\panose 02020603050405020304}Liberation Serif{\\*\\falt Times};}}";
+        "{\\f2\\fnil{\\*\\panose 02020603050405020304}Liberation Serif{\\*\\falt Times};}"
+        "{\\f3\\fnil\\fcharset2 Wingdings;}}";
     const QByteArray colors =
         "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red239\\green220\\blue129;}";
     const QColor none, red(255, 0, 0), blue(0, 0, 255), gold(239, 220, 129);
@@ -274,6 +362,10 @@ void RtfReaderTest::characterFormat_data() {
         none);
     row("font name beside nested groups", "\\f2 X", "X", false, false, false, 0,
         "Liberation Serif", none, none);
+    // Read as the characters it draws, a symbol font's text is drawn in the
+    // surrounding font, which has them.
+    row("Wingdings in the surrounding font", "\\f3 \\'fc", "✔", false, false, false, 0, "", none,
+        none);
     row("unknown font number takes the default", "\\f9 X", "X", false, false, false, 0, "Arial",
         none, none);
     row("colour from the table", "\\cf1 X", "X", false, false, false, 0, "Arial", red, none);
@@ -637,7 +729,7 @@ void RtfReaderTest::deepNestingAndHugeNumbers() {
     QVERIFY(IsBold(FormatAt(box.document(), "B")));
     QVERIFY(!IsBold(FormatAt(box.document(), "N")));
 
-    box.SetRtf("{\\rtf1\\uc99999999999 \\u99999999999 a}{\\u-99999999999?b\\sa99999999999"
+    box.SetRtf("{\\rtf1{\\uc99999999999 \\u99999999999 a}\\u-99999999999?b\\sa99999999999"
                "\\li-99999999999\\cf99999999999\\f-99999999999 c}");
     QCOMPARE(box.Text(), QString::fromUtf16(u"\uFFFD\uFFFDbc"));
     QCOMPARE(box.document()->firstBlock().blockFormat().bottomMargin(), 31680 / 15.0);
@@ -781,6 +873,27 @@ void RtfReaderTest::setRtfReplacesContent() {
     QCOMPARE(box.document()->defaultFont().pointSizeF(), 9.0);
     QCOMPARE(Foreground(plain), QColor());
     QCOMPARE(box.document()->firstBlock().blockFormat().alignment(), Qt::AlignLeft);
+}
+
+void RtfReaderTest::eachLoadFreesTheDocumentItReplaces() {
+    // The summary's reader loads every document of every report into one box.
+    auto box = std::make_unique<RichTextBox>();
+    QPointer<QTextDocument> first;
+    for (int i = 0; i < 100; ++i) {
+        if (i % 2) QVERIFY(box->LoadFile(kFixtures + "/small_editor.rtf"));
+        else box->SetRtf("{\\rtf1 report " + QByteArray::number(i) + "}");
+        if (i == 0) first = box->document();
+    }
+    // A failed load keeps the document it would have replaced.
+    QVERIFY(!box->LoadFile(kFixtures + "/missing.rtf"));
+    QVERIFY(first.isNull());
+    const QList<QTextDocument*> owned = box->findChildren<QTextDocument*>();
+    QCOMPARE(owned.size(), 1);
+    QCOMPARE(owned.front(), box->document());
+    QVERIFY(box->Text().startsWith(QStringLiteral("Planetary hours")));
+    const QPointer<QTextDocument> last = box->document();
+    box.reset();
+    QVERIFY(last.isNull());
 }
 
 void RtfReaderTest::backColor() {
