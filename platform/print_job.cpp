@@ -1,6 +1,7 @@
 #include "platform/print_job.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QRunnable>
@@ -161,8 +162,14 @@ void PrintInBackground(std::unique_ptr<QPrinter> printer, std::unique_ptr<QTextD
                        std::function<void(bool)> done) {
     // Answers go to the window thread through an object that lives there for
     // the rest of the run: it is never deleted under a job that replies late.
-    static QObject* const replies = new QObject;
-    // The application waits for the pool's jobs when it ends.
+    static QObject* const replies = [] {
+        auto* object = new QObject;
+        // A job still being sent when the program ends is finished first,
+        // while the fonts and the print system it uses are all still there.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, object,
+                         [] { QThreadPool::globalInstance()->waitForDone(); });
+        return object;
+    }();
     QThreadPool::globalInstance()->start(
         new PrintJob(std::move(printer), std::move(doc), std::move(done), replies));
 }

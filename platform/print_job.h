@@ -20,8 +20,8 @@ bool PrintDocument(QPrinter& printer, QTextDocument& doc);
 
 // PrintDocument on a thread of its own, so the windows go on working while the
 // job is painted and sent; done then hears the answer on the window thread.
-// doc must belong to no thread (QObject::moveToThread(nullptr)). The program
-// waits for a job still running when it ends.
+// doc must belong to no thread (QObject::moveToThread(nullptr)). A job still
+// running when the program quits is finished before the program ends.
 void PrintInBackground(std::unique_ptr<QPrinter> printer, std::unique_ptr<QTextDocument> doc,
                        std::function<void(bool printed)> done);
 
