@@ -6,8 +6,8 @@
 #include "app/frm_main.h"
 #include "calc/day_number.h"
 #include "calc/sign_finder.h"
-#include "platform/ansi.h"
-#include "platform/ansi_text.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/text/windows1252.h"
 #include "tables/sign_tables.h"
 #include "tables/state.h"
 

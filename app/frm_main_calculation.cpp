@@ -3,10 +3,10 @@
 #include <QApplication>
 
 #include "app/frm_main.h"
-#include "platform/program_names.h"
+#include "platform/widgets/program_names.h"
 #include "windows/saved_names.h"
-#include "platform/ansi.h"
-#include "platform/ansi_text.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/text/windows1252.h"
 #include "tables/state.h"
 
 namespace velmora {

@@ -4,8 +4,8 @@
 
 #include "app/bands.h"
 #include "app/frm_main.h"
-#include "platform/fonts.h"
-#include "platform/help.h"
+#include "platform/widgets/fonts.h"
+#include "platform/help/help.h"
 
 namespace velmora {
 namespace {

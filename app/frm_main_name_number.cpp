@@ -2,8 +2,8 @@
 
 #include "app/frm_main.h"
 #include "calc/numerology.h"
-#include "platform/ansi.h"
-#include "platform/ansi_text.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/text/windows1252.h"
 #include "tables/state.h"
 
 namespace velmora {

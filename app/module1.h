@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/program_names.h"
+#include "platform/widgets/program_names.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/datetime.h"
+#include "platform/text/datetime.h"
 #include "calc/day_number.h"
 #include "calc/sidereal.h"
 #include "calc/sign_finder.h"

@@ -9,7 +9,7 @@
 
 #include "app/frm_main.h"
 #include "app/module1.h"
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 
 namespace velmora::bench {
 

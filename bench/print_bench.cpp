@@ -20,10 +20,10 @@
 #include <algorithm>
 
 #include "app/frm_main.h"
-#include "platform/fonts.h"
-#include "platform/msgbox.h"
-#include "platform/printing.h"
-#include "platform/rich_text_box.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/print/printing.h"
+#include "platform/rtf/rich_text_box.h"
 #include "tests/windows/cups_queue.h"
 #include "windows/frm_summary.h"
 

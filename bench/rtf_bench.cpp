@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/rich_text_box.h"
+#include "platform/rtf/rich_text_box.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/offscreen_app.h"
-#include "platform/settings_store.h"
+#include "platform/store/settings_store.h"
 #include "tables/state.h"
 #include "windows/frm_select_name.h"
 #include "windows/saved_names.h"

@@ -7,7 +7,7 @@ add_executable(bench_startup_empty startup_empty.cpp)
 target_link_libraries(bench_startup_empty PRIVATE Qt6::Widgets)
 # The labelled floor takes the program's look from its source, not its library,
 # so that it links Qt Widgets alone.
-add_executable(bench_startup_labels startup_labels.cpp ${CMAKE_SOURCE_DIR}/platform/fonts.cpp)
+add_executable(bench_startup_labels startup_labels.cpp ${CMAKE_SOURCE_DIR}/platform/widgets/fonts.cpp)
 target_link_libraries(bench_startup_labels PRIVATE Qt6::Widgets)
 add_executable(bench_startup startup_bench.cpp)
 target_link_libraries(bench_startup PRIVATE benchmark::benchmark)

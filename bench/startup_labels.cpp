@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "bench/first_paint.h"
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

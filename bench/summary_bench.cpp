@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 #include "app/frm_main.h"
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 #include "windows/frm_summary.h"
 
 namespace {

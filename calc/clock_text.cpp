@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "calc/day_number.h"
-#include "platform/ansi_text.h"
+#include "platform/text/windows1252.h"
 #include "tables/state.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/datetime.h"
+#include "platform/text/datetime.h"
 
 namespace velmora {
 

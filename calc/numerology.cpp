@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ansi_text.h"
+#include "platform/text/windows1252.h"
 #include "tables/reading_tables.h"
 #include "tables/state.h"
 

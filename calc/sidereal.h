@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/datetime.h"
+#include "platform/text/datetime.h"
 
 namespace velmora {
 

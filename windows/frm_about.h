@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace velmora {
 

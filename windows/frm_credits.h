@@ -1,8 +1,8 @@
 // The credits window that follows the about box.
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "windows/frm_ginfo.h"
 
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 #include "windows/popup_dialog.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 // The definition popup: one general definition.
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "windows/frm_hselect.h"
 
-#include "platform/help.h"
+#include "platform/help/help.h"
 #include "windows/frm_about.h"
 #include "windows/frm_credits.h"
 #include "windows/popup_dialog.h"

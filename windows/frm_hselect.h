@@ -2,8 +2,8 @@
 // followed by the credits.
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 
 #include "calc/day_number.h"
 #include "calc/sidereal.h"
-#include "platform/ansi.h"
-#include "platform/fonts.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/widgets/fonts.h"
 
 namespace velmora {
 namespace {

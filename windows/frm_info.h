@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "calc/clock_text.h"
-#include "platform/datetime.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/text/datetime.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "platform/fonts.h"
-#include "platform/rich_text_box.h"
+#include "platform/widgets/fonts.h"
+#include "platform/rtf/rich_text_box.h"
 
 namespace velmora {
 namespace {

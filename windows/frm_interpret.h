@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/fonts.h"
-#include "platform/rounding.h"
+#include "platform/widgets/fonts.h"
+#include "platform/text/rounding.h"
 
 namespace velmora {
 namespace {

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "windows/frm_mainfo.h"
 
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 #include "windows/popup_dialog.h"
 
 namespace velmora {

@@ -1,8 +1,8 @@
 // The value popup: a title line and an explanation of a computed value.
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace velmora {
 

@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/program_names.h"
+#include "platform/widgets/program_names.h"
 #include "windows/popup_dialog.h"
 #include "windows/saved_names.h"
-#include "platform/ansi.h"
-#include "platform/ansi_text.h"
-#include "platform/fonts.h"
-#include "platform/msgbox.h"
-#include "platform/settings_store.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/text/windows1252.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/store/settings_store.h"
 #include "tables/state.h"
 
 namespace velmora {

@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <cstdint>
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 namespace velmora {
 

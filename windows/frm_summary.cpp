@@ -4,11 +4,11 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/msgbox.h"
-#include "platform/printing.h"
-#include "platform/rich_text_box.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/print/printing.h"
+#include "platform/rtf/rich_text_box.h"
 
 namespace velmora {
 namespace {

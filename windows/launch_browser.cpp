@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/default_app.h"
-#include "platform/msgbox.h"
+#include "platform/desktop/default_app.h"
+#include "platform/widgets/msgbox.h"
 
 namespace velmora {
 namespace {

@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <QKeyEvent>
 
-#include "platform/fonts.h"
-#include "platform/form.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/form.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include <QIcon>
 #include <cstdint>
 
-#include "platform/controls.h"
+#include "platform/widgets/controls.h"
 
 namespace velmora {
 

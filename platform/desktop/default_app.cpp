@@ -4,7 +4,7 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
-#include "platform/default_app.h"
+#include "platform/desktop/default_app.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <thread>
 
-#include "platform/first_use_library.h"
+#include "platform/desktop/first_use_library.h"
 
 namespace velmora {
 namespace {

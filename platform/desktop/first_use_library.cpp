@@ -1,4 +1,4 @@
-#include "platform/first_use_library.h"
+#include "platform/desktop/first_use_library.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/instance_lock.h"
+#include "platform/desktop/instance_lock.h"
 
 #include <signal.h>
 
@@ -8,7 +8,7 @@
 #include <QSysInfo>
 #include <cerrno>
 
-#include "platform/xdg_folders.h"
+#include "platform/desktop/xdg_folders.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/start_program.h"
+#include "platform/desktop/start_program.h"
 
 #include <QProcess>
 

@@ -1,4 +1,4 @@
-#include "platform/xdg_folders.h"
+#include "platform/desktop/xdg_folders.h"
 
 #include <QDir>
 #include <QFile>

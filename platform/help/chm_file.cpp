@@ -1,11 +1,11 @@
-#include "platform/chm_file.h"
+#include "platform/help/chm_file.h"
 
 #include <chm_lib.h>
 
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/first_use_library.h"
+#include "platform/desktop/first_use_library.h"
 
 namespace velmora {
 namespace {

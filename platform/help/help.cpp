@@ -1,4 +1,4 @@
-#include "platform/help.h"
+#include "platform/help/help.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -10,10 +10,10 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "platform/chm_file.h"
-#include "platform/form.h"
-#include "platform/image_list.h"
-#include "platform/msgbox.h"
+#include "platform/help/chm_file.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/image_list.h"
+#include "platform/widgets/msgbox.h"
 
 namespace velmora {
 namespace {

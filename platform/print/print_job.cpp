@@ -1,4 +1,4 @@
-#include "platform/print_job.h"
+#include "platform/print/print_job.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>

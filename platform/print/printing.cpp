@@ -1,8 +1,8 @@
-#include "platform/printing.h"
+#include "platform/print/printing.h"
 
 #include <QCoreApplication>
 
-#include "platform/first_use_library.h"
+#include "platform/desktop/first_use_library.h"
 
 namespace velmora {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "platform/printing_module.h"
+#include "platform/print/printing_module.h"
 
 namespace velmora {
 

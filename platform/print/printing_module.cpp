@@ -1,6 +1,6 @@
 // The printing module: the printer dialog, the printer and the print job. It
 // is built as a library of its own and loaded at the first print.
-#include "platform/printing_module.h"
+#include "platform/print/printing_module.h"
 
 #include <QEvent>
 #include <QPageRanges>
@@ -14,7 +14,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "platform/print_job.h"
+#include "platform/print/print_job.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/code_pages.h"
+#include "platform/rtf/code_pages.h"
 
 #include <QByteArray>
 #include <QList>

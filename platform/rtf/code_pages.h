@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/rtf_parser.h"
+#include "platform/rtf/rtf_parser.h"
 
 namespace velmora {
 

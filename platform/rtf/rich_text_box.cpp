@@ -1,4 +1,4 @@
-#include "platform/rich_text_box.h"
+#include "platform/rtf/rich_text_box.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,8 +12,8 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 
-#include "platform/printing.h"
-#include "platform/rtf_reader.h"
+#include "platform/print/printing.h"
+#include "platform/rtf/rtf_reader.h"
 
 namespace velmora {
 namespace {

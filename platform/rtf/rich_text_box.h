@@ -8,7 +8,7 @@
 #include <QTextEdit>
 #include <utility>
 
-#include "platform/rtf_reader.h"
+#include "platform/rtf/rtf_reader.h"
 
 class QMimeData;
 class QPrinter;

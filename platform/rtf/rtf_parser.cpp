@@ -1,6 +1,6 @@
-#include "platform/rtf_parser.h"
+#include "platform/rtf/rtf_parser.h"
 
-#include "platform/ansi_text.h"
+#include "platform/text/windows1252.h"
 
 #include <algorithm>
 #include <array>

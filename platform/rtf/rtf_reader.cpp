@@ -1,4 +1,4 @@
-#include "platform/rtf_reader.h"
+#include "platform/rtf/rtf_reader.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -18,9 +18,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/ansi.h"
-#include "platform/code_pages.h"
-#include "platform/rtf_parser.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/rtf/code_pages.h"
+#include "platform/rtf/rtf_parser.h"
 
 namespace velmora {
 namespace {

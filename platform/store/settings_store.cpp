@@ -1,4 +1,4 @@
-#include "platform/settings_store.h"
+#include "platform/store/settings_store.h"
 
 #include <sys/stat.h>
 
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "platform/xdg_folders.h"
+#include "platform/desktop/xdg_folders.h"
 
 namespace velmora {
 namespace {

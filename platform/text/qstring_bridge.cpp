@@ -1,6 +1,6 @@
-#include "platform/ansi.h"
+#include "platform/text/qstring_bridge.h"
 
-#include "platform/ansi_text.h"
+#include "platform/text/windows1252.h"
 
 namespace velmora {
 

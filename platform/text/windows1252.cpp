@@ -1,4 +1,4 @@
-#include "platform/ansi_text.h"
+#include "platform/text/windows1252.h"
 
 #include <array>
 

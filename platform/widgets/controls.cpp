@@ -1,4 +1,4 @@
-#include "platform/controls.h"
+#include "platform/widgets/controls.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
@@ -13,8 +13,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/fonts.h"
-#include "platform/image_list.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/image_list.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/window_caption.h"
+#include "platform/widgets/window_caption.h"
 
 namespace velmora {
 

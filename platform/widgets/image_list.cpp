@@ -1,4 +1,4 @@
-#include "platform/image_list.h"
+#include "platform/widgets/image_list.h"
 
 #include <QBitmap>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/program_names.h"
+#include "platform/widgets/program_names.h"
 
 namespace velmora {
 namespace {

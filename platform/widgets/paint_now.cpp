@@ -1,4 +1,4 @@
-#include "platform/paint_now.h"
+#include "platform/widgets/paint_now.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

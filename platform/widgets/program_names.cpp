@@ -1,4 +1,4 @@
-#include "platform/program_names.h"
+#include "platform/widgets/program_names.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "platform/window_caption.h"
+#include "platform/widgets/window_caption.h"
 
 #include <QEvent>
 #include <QGuiApplication>

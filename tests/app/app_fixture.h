@@ -7,11 +7,11 @@
 #include <QtTest>
 #include <vector>
 
-#include "platform/program_names.h"
-#include "platform/fonts.h"
-#include "platform/help.h"
-#include "platform/msgbox.h"
-#include "platform/printing.h"
+#include "platform/widgets/program_names.h"
+#include "platform/widgets/fonts.h"
+#include "platform/help/help.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/print/printing.h"
 
 namespace velmora::testing {
 

@@ -6,9 +6,9 @@
 #include <QPainter>
 
 #include "app/frm_main.h"
-#include "platform/ansi.h"
-#include "platform/ansi_text.h"
-#include "platform/fonts.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/text/windows1252.h"
+#include "platform/widgets/fonts.h"
 #include "tables/day_texts.h"
 #include "tables/reading_tables.h"
 #include "tables/sign_tables.h"

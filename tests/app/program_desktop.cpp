@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <optional>
 
-#include "platform/settings_store.h"
+#include "platform/store/settings_store.h"
 
 namespace velmora {
 

@@ -11,7 +11,7 @@
 
 #include "app/frm_main.h"
 #include "app/program.h"
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 #include "tables/state.h"
 
 namespace velmora {

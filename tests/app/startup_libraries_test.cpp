@@ -8,7 +8,7 @@
 
 #include "app/frm_main.h"
 #include "app/module1.h"
-#include "platform/help.h"
+#include "platform/help/help.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/print_small_report.h"
 #include "windows/frm_summary.h"

@@ -10,11 +10,11 @@
 #include "app/module1.h"
 #include "app/program.h"
 #include "windows/saved_names.h"
-#include "platform/instance_lock.h"
-#include "platform/settings_store.h"
+#include "platform/desktop/instance_lock.h"
+#include "platform/store/settings_store.h"
 #include "tables/state.h"
 #include "tests/app/app_fixture.h"
-#include "tests/platform/store_faults.h"
+#include "tests/platform/store/store_faults.h"
 
 namespace velmora {
 namespace {

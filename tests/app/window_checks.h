@@ -14,7 +14,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/controls.h"
+#include "platform/widgets/controls.h"
 #include "windows/frm_dayinfo.h"
 #include "windows/frm_ginfo.h"
 #include "windows/frm_mainfo.h"

@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QtTest>
 
-#include "platform/image_list.h"
+#include "platform/widgets/image_list.h"
 
 namespace {
 

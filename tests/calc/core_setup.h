@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/datetime.h"
+#include "platform/text/datetime.h"
 #include "calc/solar_system.h"
 #include "tables/reading_tables.h"
 #include "tables/state.h"

@@ -13,7 +13,7 @@
 
 #include "calc/day_number.h"
 #include "calc/sun.h"
-#include "platform/datetime.h"
+#include "platform/text/datetime.h"
 #include "tables/fill_tables.h"
 #include "tables/reading_tables.h"
 #include "tables/sign_tables.h"

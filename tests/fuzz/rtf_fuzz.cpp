@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/rtf_parser.h"
-#include "platform/rtf_reader.h"
+#include "platform/rtf/rtf_parser.h"
+#include "platform/rtf/rtf_reader.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Layout needs fonts, and fonts need a GUI application; no display is used.

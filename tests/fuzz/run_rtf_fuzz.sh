@@ -17,13 +17,18 @@ root=$(cd "$here/../.." && pwd)
 work=${RTF_FUZZ_DIR:-/tmp/velmora-rtf-fuzz}
 mkdir -p "$work/corpus" "$work/crashes"
 
+# The reader is the rtf room without the box, which needs the widgets.
+reader=()
+for f in "$root"/platform/rtf/*.cpp; do
+    [[ "$f" == */rich_text_box.cpp ]] || reader+=("$f")
+done
+
 # Qt is built with reduced relocations, so our code must be position independent.
 clang++ -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -I"$root" $(pkg-config --cflags Qt6Gui Qt6Core) \
-    "$here/rtf_fuzz.cpp" "$root/platform/rtf_parser.cpp" "$root/platform/rtf_reader.cpp" \
-    "$root/platform/code_pages.cpp" \
-    "$root/platform/ansi.cpp" "$root/platform/ansi_text.cpp" \
+    "$here/rtf_fuzz.cpp" "${reader[@]}" \
+    "$root/platform/text/qstring_bridge.cpp" "$root/platform/text/windows1252.cpp" \
     $(pkg-config --libs Qt6Gui Qt6Core) -o "$work/rtf_fuzz"
 
 # Seeds: the fixtures, the shipped documents, the reader's cases in seeds/,

@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/ansi.h"
-#include "platform/settings_store.h"
-#include "platform/start_program.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/store/settings_store.h"
+#include "platform/desktop/start_program.h"
 #include "tables/explanations.h"
 #include "tests/app/main_window_driver.h"
-#include "tests/platform/store_faults.h"
+#include "tests/platform/store/store_faults.h"
 #include "tests/windows/stand_in_browser.h"
 #include "windows/frm_about.h"
 #include "windows/frm_app_info.h"

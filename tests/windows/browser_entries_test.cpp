@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/msgbox.h"
+#include "platform/widgets/msgbox.h"
 #include "tests/windows/stand_in_browser.h"
 #include "windows/launch_browser.h"
 

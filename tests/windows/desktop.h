@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "app/program.h"
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 namespace velmora::testing {
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/chm_file.h"
-#include "platform/help.h"
+#include "platform/help/chm_file.h"
+#include "platform/help/help.h"
 #include "tests/app/main_window_driver.h"
 #include "windows/frm_about.h"
 #include "windows/frm_hselect.h"

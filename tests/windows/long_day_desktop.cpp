@@ -13,7 +13,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "app/frm_main.h"
-#include "platform/help.h"
+#include "platform/help/help.h"
 #include "tests/app/main_window_driver.h"
 #include "tests/windows/desktop.h"
 #include "tests/windows/modal.h"

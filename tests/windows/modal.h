@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/help.h"
+#include "platform/help/help.h"
 
 namespace velmora::testing {
 

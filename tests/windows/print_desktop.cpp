@@ -9,7 +9,7 @@
 
 #include "tests/app/main_window_driver.h"
 #include "tests/windows/cups_queue.h"
-#include "tests/windows/pdf_pages.h"
+#include "tests/platform/print/pdf_pages.h"
 #include "windows/frm_summary.h"
 
 namespace velmora {

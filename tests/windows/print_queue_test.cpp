@@ -14,10 +14,10 @@
 #include <QtTest>
 #include <functional>
 
-#include "platform/rich_text_box.h"
+#include "platform/rtf/rich_text_box.h"
 #include "tests/app/main_window_driver.h"
 #include "tests/windows/cups_queue.h"
-#include "tests/windows/pdf_pages.h"
+#include "tests/platform/print/pdf_pages.h"
 #include "windows/frm_summary.h"
 
 namespace velmora {

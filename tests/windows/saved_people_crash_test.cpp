@@ -18,11 +18,11 @@
 #include <string>
 #include <thread>
 
-#include "platform/program_names.h"
-#include "platform/settings_store.h"
+#include "platform/widgets/program_names.h"
+#include "platform/store/settings_store.h"
 #include "tables/state.h"
 #include "tests/app/app_fixture.h"
-#include "tests/platform/store_faults.h"
+#include "tests/platform/store/store_faults.h"
 #include "windows/frm_select_name.h"
 #include "windows/saved_names.h"
 

@@ -15,15 +15,15 @@
 #include <algorithm>
 
 #include "app/frm_main.h"
-#include "platform/program_names.h"
+#include "platform/widgets/program_names.h"
 #include "windows/saved_names.h"
-#include "platform/ansi.h"
-#include "platform/ansi_text.h"
-#include "platform/fonts.h"
-#include "platform/settings_store.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/text/windows1252.h"
+#include "platform/widgets/fonts.h"
+#include "platform/store/settings_store.h"
 #include "tables/state.h"
 #include "tests/app/main_window_driver.h"
-#include "tests/platform/store_faults.h"
+#include "tests/platform/store/store_faults.h"
 #include "windows/frm_select_name.h"
 
 namespace velmora {

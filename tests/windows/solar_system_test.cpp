@@ -12,7 +12,7 @@
 #include "tests/app/main_window_driver.h"
 #include <QTextBrowser>
 
-#include "platform/help.h"
+#include "platform/help/help.h"
 #include "tests/windows/modal.h"
 #include "windows/frm_planet_signs.h"
 #include "windows/frm_solar_system.h"

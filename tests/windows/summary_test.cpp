@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "app/frm_main.h"
-#include "platform/program_names.h"
-#include "platform/ansi_text.h"
-#include "platform/fonts.h"
-#include "platform/rich_text_box.h"
+#include "platform/widgets/program_names.h"
+#include "platform/text/windows1252.h"
+#include "platform/widgets/fonts.h"
+#include "platform/rtf/rich_text_box.h"
 #include "tables/day_texts.h"
 #include "tables/reading_tables.h"
 #include "tables/state.h"
 #include "tests/app/main_window_driver.h"
-#include "tests/windows/pdf_pages.h"
+#include "tests/platform/print/pdf_pages.h"
 #include "windows/frm_summary.h"
 
 namespace velmora {

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "app/bands.h"
-#include "platform/ansi.h"
-#include "platform/ansi_text.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/text/windows1252.h"
 #include "tables/day_texts.h"
 #include "tables/explanations.h"
 #include "tables/reading_tables.h"

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "app/frm_main.h"
-#include "platform/msgbox.h"
-#include "platform/program_names.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/widgets/program_names.h"
 #include "tables/state.h"
 #include "tests/app/main_window_driver.h"
 #include "tests/windows/desktop.h"

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/first_use_library.h"
+#include "platform/desktop/first_use_library.h"
 
 namespace velmora {
 namespace {

@@ -8,10 +8,10 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "platform/fonts.h"
-#include "platform/printing.h"
-#include "platform/rich_text_box.h"
-#include "tests/windows/pdf_pages.h"
+#include "platform/widgets/fonts.h"
+#include "platform/print/printing.h"
+#include "platform/rtf/rich_text_box.h"
+#include "tests/platform/print/pdf_pages.h"
 
 namespace velmora {
 

@@ -22,8 +22,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/printing.h"
-#include "platform/rich_text_box.h"
+#include "platform/print/printing.h"
+#include "platform/rtf/rich_text_box.h"
 
 using velmora::RichTextBox;
 

@@ -1,4 +1,4 @@
-#include "platform/settings_store.h"
+#include "platform/store/settings_store.h"
 
 #include <sys/stat.h>
 
@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "tests/platform/store_faults.h"
+#include "tests/platform/store/store_faults.h"
 
 namespace velmora {
 

@@ -1,8 +1,8 @@
-#include "platform/ansi_text.h"
+#include "platform/text/windows1252.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/rounding.h"
+#include "platform/text/rounding.h"
 
 namespace velmora {
 namespace {
