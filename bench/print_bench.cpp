@@ -20,10 +20,12 @@
 #include <algorithm>
 
 #include "app/frm_main.h"
+#include "platform/print/printing.h"
+#include "platform/print/test_seam.h"
+#include "platform/rtf/rich_text_box.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/msgbox.h"
-#include "platform/print/printing.h"
-#include "platform/rtf/rich_text_box.h"
+#include "platform/widgets/test_seam.h"
 #include "tests/windows/cups_queue.h"
 #include "windows/frm_summary.h"
 
@@ -80,10 +82,10 @@ void BM_PrintSummary(benchmark::State& state) {
         return true;
     });
     int failures = 0;
-    velmora::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
+    velmora::test_seam::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
     double stall = 0;
     for (auto _ : state) stall = std::max(stall, PrintMeasuringStall());
-    velmora::SetMsgBoxRecorder({});
+    velmora::test_seam::SetMsgBoxRecorder({});
     velmora::frmSummary::SetPrinterChooser({});
     if (failures) state.SkipWithError("printing failed");
     state.counters["stall_ms"] = stall;
@@ -113,10 +115,10 @@ void BM_PrintSummaryToQueue(benchmark::State& state) {
         return true;
     });
     int failures = 0;
-    velmora::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
+    velmora::test_seam::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
     double stall = 0;
     for (auto _ : state) stall = std::max(stall, PrintMeasuringStall());
-    velmora::SetMsgBoxRecorder({});
+    velmora::test_seam::SetMsgBoxRecorder({});
     velmora::frmSummary::SetPrinterChooser({});
     if (failures) state.SkipWithError("printing failed");
     state.counters["stall_ms"] = stall;
@@ -154,7 +156,7 @@ BENCHMARK(BM_PrintTallDocument)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    velmora::SetPrintingModuleFolder(QStringLiteral(VELMORA_PROGRAM_DIR));
+    velmora::test_seam::SetPrintingModuleFolder(QStringLiteral(VELMORA_PROGRAM_DIR));
     // Before anything in the process has asked the print system for printers.
     NoQueue() = Queue().Start();
     return velmora::bench::RunOffscreenBenchmarks(argc, argv);
