@@ -75,12 +75,10 @@ double PrintMeasuringStall() {
     return longest;
 }
 
-void BM_PrintSummary(benchmark::State& state) {
-    ShowSummary();
-    velmora::frmSummary::SetPrinterChooser([](QPrinter& p, QWidget*, bool) {
-        PdfPrinter(p, "summary.pdf");
-        return true;
-    });
+// Prints once an iteration through the chooser the caller put in place, and
+// takes it away after, noting the longest stall of the window thread; a
+// message box means the print failed.
+void PrintEachIteration(benchmark::State& state) {
     int failures = 0;
     velmora::test_seam::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
     double stall = 0;
@@ -89,6 +87,15 @@ void BM_PrintSummary(benchmark::State& state) {
     velmora::frmSummary::SetPrinterChooser({});
     if (failures) state.SkipWithError("printing failed");
     state.counters["stall_ms"] = stall;
+}
+
+void BM_PrintSummary(benchmark::State& state) {
+    ShowSummary();
+    velmora::frmSummary::SetPrinterChooser([](QPrinter& p, QWidget*, bool) {
+        PdfPrinter(p, "summary.pdf");
+        return true;
+    });
+    PrintEachIteration(state);
 }
 BENCHMARK(BM_PrintSummary)->Unit(benchmark::kMillisecond);
 
@@ -114,14 +121,7 @@ void BM_PrintSummaryToQueue(benchmark::State& state) {
         p.setPrinterName(QString::fromLatin1(velmora::testing::CupsQueue::kName));
         return true;
     });
-    int failures = 0;
-    velmora::test_seam::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
-    double stall = 0;
-    for (auto _ : state) stall = std::max(stall, PrintMeasuringStall());
-    velmora::test_seam::SetMsgBoxRecorder({});
-    velmora::frmSummary::SetPrinterChooser({});
-    if (failures) state.SkipWithError("printing failed");
-    state.counters["stall_ms"] = stall;
+    PrintEachIteration(state);
     state.counters["jobs"] = double(queue.JobIds().size());
 }
 BENCHMARK(BM_PrintSummaryToQueue)->Unit(benchmark::kMillisecond);
