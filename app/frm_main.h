@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/rtf/rich_text_box.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/form.h"
 #include "platform/widgets/image_list.h"
-#include "platform/rtf/rich_text_box.h"
 
 namespace velmora {
 

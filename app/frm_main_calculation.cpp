@@ -3,11 +3,11 @@
 #include <QApplication>
 
 #include "app/frm_main.h"
-#include "platform/widgets/program_names.h"
-#include "windows/saved_names.h"
 #include "platform/text/qstring_bridge.h"
 #include "platform/text/windows1252.h"
+#include "platform/widgets/program_names.h"
 #include "tables/state.h"
+#include "windows/saved_names.h"
 
 namespace velmora {
 

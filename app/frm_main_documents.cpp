@@ -3,11 +3,11 @@
 #include <QFileInfo>
 
 #include "app/frm_main.h"
-#include "platform/widgets/program_names.h"
+#include "platform/rtf/rich_text_box.h"
 #include "platform/text/qstring_bridge.h"
 #include "platform/text/windows1252.h"
 #include "platform/widgets/msgbox.h"
-#include "platform/rtf/rich_text_box.h"
+#include "platform/widgets/program_names.h"
 #include "tables/reading_tables.h"
 #include "tables/state.h"
 #include "windows/frm_interpret.h"

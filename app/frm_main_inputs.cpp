@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "app/frm_main.h"
-#include "platform/text/qstring_bridge.h"
-#include "platform/text/windows1252.h"
 #include "platform/text/number_text.h"
+#include "platform/text/qstring_bridge.h"
 #include "platform/text/rounding.h"
+#include "platform/text/windows1252.h"
 #include "tables/state.h"
 
 namespace velmora {

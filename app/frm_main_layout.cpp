@@ -4,8 +4,8 @@
 
 #include "app/bands.h"
 #include "app/frm_main.h"
-#include "platform/widgets/fonts.h"
 #include "platform/help/help.h"
+#include "platform/widgets/fonts.h"
 
 namespace velmora {
 namespace {

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "app/frm_main.h"
-#include "platform/widgets/program_names.h"
+#include "platform/store/settings_store.h"
+#include "platform/text/number_text.h"
 #include "platform/text/qstring_bridge.h"
+#include "platform/text/rounding.h"
 #include "platform/text/windows1252.h"
 #include "platform/widgets/msgbox.h"
-#include "platform/text/number_text.h"
-#include "platform/text/rounding.h"
-#include "platform/store/settings_store.h"
+#include "platform/widgets/program_names.h"
 #include "tables/state.h"
 #include "windows/frm_select_name.h"
 #include "windows/saved_names.h"

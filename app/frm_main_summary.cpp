@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "app/frm_main.h"
-#include "platform/widgets/program_names.h"
+#include "platform/rtf/rich_text_box.h"
 #include "platform/text/qstring_bridge.h"
 #include "platform/text/windows1252.h"
 #include "platform/widgets/msgbox.h"
-#include "platform/rtf/rich_text_box.h"
+#include "platform/widgets/program_names.h"
 #include "tables/day_texts.h"
 #include "tables/reading_tables.h"
 #include "tables/state.h"

@@ -5,9 +5,9 @@
 #include <QFrame>
 #include <QPainter>
 
-#include "platform/widgets/program_names.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/paint_now.h"
+#include "platform/widgets/program_names.h"
 
 namespace velmora {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/module1.h"
+#include "platform/desktop/xdg_folders.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/form.h"
-#include "platform/desktop/xdg_folders.h"
 
 namespace velmora {
 

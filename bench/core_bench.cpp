@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/text/datetime.h"
 #include "calc/day_number.h"
 #include "calc/sidereal.h"
 #include "calc/sign_finder.h"
 #include "calc/solar_system.h"
 #include "calc/sun.h"
+#include "platform/text/datetime.h"
 #include "tables/state.h"
 
 namespace velmora {

@@ -20,10 +20,12 @@
 #include <algorithm>
 
 #include "app/frm_main.h"
+#include "platform/print/printing.h"
+#include "platform/print/test_seam.h"
+#include "platform/rtf/rich_text_box.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/msgbox.h"
-#include "platform/print/printing.h"
-#include "platform/rtf/rich_text_box.h"
+#include "platform/widgets/test_seam.h"
 #include "tests/windows/cups_queue.h"
 #include "windows/frm_summary.h"
 
@@ -73,20 +75,27 @@ double PrintMeasuringStall() {
     return longest;
 }
 
+// Prints once an iteration through the chooser the caller put in place, and
+// takes it away after, noting the longest stall of the window thread; a
+// message box means the print failed.
+void PrintEachIteration(benchmark::State& state) {
+    int failures = 0;
+    velmora::test_seam::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
+    double stall = 0;
+    for (auto _ : state) stall = std::max(stall, PrintMeasuringStall());
+    velmora::test_seam::SetMsgBoxRecorder({});
+    velmora::frmSummary::SetPrinterChooser({});
+    if (failures) state.SkipWithError("printing failed");
+    state.counters["stall_ms"] = stall;
+}
+
 void BM_PrintSummary(benchmark::State& state) {
     ShowSummary();
     velmora::frmSummary::SetPrinterChooser([](QPrinter& p, QWidget*, bool) {
         PdfPrinter(p, "summary.pdf");
         return true;
     });
-    int failures = 0;
-    velmora::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
-    double stall = 0;
-    for (auto _ : state) stall = std::max(stall, PrintMeasuringStall());
-    velmora::SetMsgBoxRecorder({});
-    velmora::frmSummary::SetPrinterChooser({});
-    if (failures) state.SkipWithError("printing failed");
-    state.counters["stall_ms"] = stall;
+    PrintEachIteration(state);
 }
 BENCHMARK(BM_PrintSummary)->Unit(benchmark::kMillisecond);
 
@@ -112,14 +121,7 @@ void BM_PrintSummaryToQueue(benchmark::State& state) {
         p.setPrinterName(QString::fromLatin1(velmora::testing::CupsQueue::kName));
         return true;
     });
-    int failures = 0;
-    velmora::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
-    double stall = 0;
-    for (auto _ : state) stall = std::max(stall, PrintMeasuringStall());
-    velmora::SetMsgBoxRecorder({});
-    velmora::frmSummary::SetPrinterChooser({});
-    if (failures) state.SkipWithError("printing failed");
-    state.counters["stall_ms"] = stall;
+    PrintEachIteration(state);
     state.counters["jobs"] = double(queue.JobIds().size());
 }
 BENCHMARK(BM_PrintSummaryToQueue)->Unit(benchmark::kMillisecond);
@@ -154,7 +156,7 @@ BENCHMARK(BM_PrintTallDocument)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    velmora::SetPrintingModuleFolder(QStringLiteral(VELMORA_PROGRAM_DIR));
+    velmora::test_seam::SetPrintingModuleFolder(QStringLiteral(VELMORA_PROGRAM_DIR));
     // Before anything in the process has asked the print system for printers.
     NoQueue() = Queue().Start();
     return velmora::bench::RunOffscreenBenchmarks(argc, argv);

@@ -9,6 +9,7 @@
 
 #include "app/frm_main.h"
 #include "platform/widgets/msgbox.h"
+#include "platform/widgets/test_seam.h"
 #include "windows/frm_summary.h"
 
 namespace {
@@ -18,12 +19,12 @@ void BM_SummaryReport(benchmark::State& state) {
     velmora::bench::EnterReading(m, QStringLiteral("29"));
     m.RunCalculation();
     int failures = 0;
-    velmora::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
+    velmora::test_seam::SetMsgBoxRecorder([&](const velmora::MsgBoxCall&) { ++failures; });
     for (auto _ : state) {
         m.Command10_Click();
         QCoreApplication::processEvents();
     }
-    velmora::SetMsgBoxRecorder({});
+    velmora::test_seam::SetMsgBoxRecorder({});
     if (failures) state.SkipWithError("a document of the report could not be read");
     state.counters["bytes"] = double(velmora::SummaryForm().TextRTF().size());
 }

@@ -6,12 +6,12 @@
 #include <QKeyEvent>
 #include <stdexcept>
 
-#include "platform/widgets/program_names.h"
+#include "platform/desktop/start_program.h"
+#include "platform/store/settings_store.h"
 #include "platform/text/qstring_bridge.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/msgbox.h"
-#include "platform/store/settings_store.h"
-#include "platform/desktop/start_program.h"
+#include "platform/widgets/program_names.h"
 #include "tables/state.h"
 #include "windows/launch_browser.h"
 

@@ -4,9 +4,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "platform/widgets/program_names.h"
-#include "platform/widgets/fonts.h"
 #include "platform/store/settings_store.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/program_names.h"
 
 namespace velmora {
 namespace {

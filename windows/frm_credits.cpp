@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "platform/widgets/program_names.h"
 #include "platform/text/qstring_bridge.h"
 #include "platform/widgets/fonts.h"
+#include "platform/widgets/program_names.h"
 #include "tables/explanations.h"
 #include "windows/popup_dialog.h"
 

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "platform/widgets/fonts.h"
 #include "platform/rtf/rich_text_box.h"
+#include "platform/widgets/fonts.h"
 
 namespace velmora {
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/widgets/fonts.h"
 #include "platform/text/rounding.h"
+#include "platform/widgets/fonts.h"
 
 namespace velmora {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/help/help.h"
 #include "platform/text/qstring_bridge.h"
 #include "platform/widgets/fonts.h"
-#include "platform/help/help.h"
 #include "tables/sign_tables.h"
 #include "tables/state.h"
 #include "windows/frm_solar_system.h"

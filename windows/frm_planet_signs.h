@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "platform/help/help.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/form.h"
-#include "platform/help/help.h"
 
 namespace velmora {
 

@@ -7,15 +7,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/widgets/program_names.h"
-#include "windows/popup_dialog.h"
-#include "windows/saved_names.h"
+#include "platform/store/settings_store.h"
 #include "platform/text/qstring_bridge.h"
 #include "platform/text/windows1252.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/msgbox.h"
-#include "platform/store/settings_store.h"
+#include "platform/widgets/program_names.h"
 #include "tables/state.h"
+#include "windows/popup_dialog.h"
+#include "windows/saved_names.h"
 
 namespace velmora {
 namespace {

@@ -14,9 +14,9 @@
 
 #include "calc/day_number.h"
 #include "calc/solar_system.h"
-#include "platform/widgets/fonts.h"
 #include "platform/help/help.h"
 #include "platform/text/rounding.h"
+#include "platform/widgets/fonts.h"
 #include "tables/state.h"
 
 namespace velmora {

@@ -9,10 +9,10 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/help/help.h"
 #include "platform/text/datetime.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/form.h"
-#include "platform/help/help.h"
 
 class QCheckBox;
 

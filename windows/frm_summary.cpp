@@ -4,11 +4,11 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/print/printing.h"
+#include "platform/rtf/rich_text_box.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/msgbox.h"
-#include "platform/print/printing.h"
-#include "platform/rtf/rich_text_box.h"
 
 namespace velmora {
 namespace {

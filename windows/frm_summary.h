@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/widgets/form.h"
 #include "platform/print/printing_module.h"
+#include "platform/widgets/form.h"
 
 class QPushButton;
 

@@ -2,11 +2,11 @@
 
 #include <QDir>
 
+#include "platform/store/settings_store.h"
 #include "platform/text/qstring_bridge.h"
 #include "platform/text/windows1252.h"
 #include "platform/widgets/msgbox.h"
 #include "platform/widgets/program_names.h"
-#include "platform/store/settings_store.h"
 #include "tables/state.h"
 
 namespace velmora {

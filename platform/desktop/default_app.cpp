@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/desktop/first_use_library.h"
+#include "platform/desktop/test_seam.h"
 
 namespace velmora {
 namespace {
@@ -91,7 +92,7 @@ bool EndedWithFailure(pid_t pid) {
 
 }  // namespace
 
-void SetGioLibraryFile(const QString& file) {
+void test_seam::SetGioLibraryFile(const QString& file) {
     GioLibraryFile() = file.isEmpty() ? QStringLiteral("libgio-2.0.so.0") : file;
 }
 

@@ -36,9 +36,4 @@ private:
     QString problem_;
 };
 
-// Test seam of the desktop layer: the file GIO is opened from at the first
-// look-up, "libgio-2.0.so.0" (found as the dynamic linker finds it) when
-// empty. Tests name a file that is not there to stand in a missing GIO.
-void SetGioLibraryFile(const QString& file);
-
 }  // namespace velmora

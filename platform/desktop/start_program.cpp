@@ -2,11 +2,13 @@
 
 #include <QProcess>
 
+#include "platform/desktop/test_seam.h"
+
 namespace velmora {
 namespace {
 
-ProgramStarter& Starter() {
-    static ProgramStarter starter;
+test_seam::ProgramStarter& Starter() {
+    static test_seam::ProgramStarter starter;
     return starter;
 }
 
@@ -18,6 +20,6 @@ bool StartProgram(const QString& program, const QStringList& arguments) {
     return QProcess::startDetached(program, arguments);
 }
 
-void SetProgramStarter(ProgramStarter starter) { Starter() = std::move(starter); }
+void test_seam::SetProgramStarter(ProgramStarter starter) { Starter() = std::move(starter); }
 
 }  // namespace velmora

@@ -1,19 +1,14 @@
 // Starting another program without waiting for it. The program and each
 // argument go to it as they are: no shell ever reads them. Tests replace the
-// start step so that nothing is started.
+// start step so that nothing is started (test_seam.h).
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 namespace velmora {
 
 // True when the program was started. An empty program name never starts.
 bool StartProgram(const QString& program, const QStringList& arguments = {});
-
-using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
-// Replaces the real start; an empty starter restores it.
-void SetProgramStarter(ProgramStarter starter);
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "platform/desktop/first_use_library.h"
+#include "platform/help/test_seam.h"
 
 namespace velmora {
 namespace {
@@ -66,7 +67,7 @@ QByteArray CString(const QByteArray& data, qsizetype at) {
 
 }  // namespace
 
-void SetChmLibraryFile(const QString& file) {
+void test_seam::SetChmLibraryFile(const QString& file) {
     ChmLibraryFile() = file.isEmpty() ? QStringLiteral("libchm.so.1") : file;
 }
 

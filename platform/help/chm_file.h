@@ -50,9 +50,4 @@ private:
     QString error_;
 };
 
-// Test seam of the help reader: the file chmlib is opened from at the first
-// help file opened, "libchm.so.1" (found as the dynamic linker finds it) when
-// empty. Tests name a file that is not there to stand in a missing reader.
-void SetChmLibraryFile(const QString& file);
-
 }  // namespace velmora

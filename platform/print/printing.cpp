@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "platform/desktop/first_use_library.h"
+#include "platform/print/test_seam.h"
 
 namespace velmora {
 namespace {
@@ -35,7 +36,7 @@ const PrintingModule* Module() {
 
 }  // namespace
 
-void SetPrintingModuleFolder(const QString& folder) { ModuleFolder() = folder; }
+void test_seam::SetPrintingModuleFolder(const QString& folder) { ModuleFolder() = folder; }
 
 QString PrintingUnavailableReason() {
     Module();

@@ -18,8 +18,4 @@ void ChooseAndPrint(const QTextEdit& box, QWidget* parent, const PrinterChooser&
                     const std::function<bool()>& boxKept, const PrintDone& done);
 QString PrintingUnavailableReason();
 
-// The folder the module is loaded from, the program's own by default. Tests,
-// which run from folders of their own, name the program's before printing.
-void SetPrintingModuleFolder(const QString& folder);
-
 }  // namespace velmora

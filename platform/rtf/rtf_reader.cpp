@@ -18,9 +18,9 @@
 #include <string_view>
 #include <tuple>
 
-#include "platform/text/qstring_bridge.h"
 #include "platform/rtf/code_pages.h"
 #include "platform/rtf/rtf_parser.h"
+#include "platform/text/qstring_bridge.h"
 
 namespace velmora {
 namespace {

@@ -4,12 +4,13 @@
 #include <QMessageBox>
 
 #include "platform/widgets/program_names.h"
+#include "platform/widgets/test_seam.h"
 
 namespace velmora {
 namespace {
 
-MsgBoxRecorder& Recorder() {
-    static MsgBoxRecorder recorder;
+test_seam::MsgBoxRecorder& Recorder() {
+    static test_seam::MsgBoxRecorder recorder;
     return recorder;
 }
 
@@ -37,6 +38,6 @@ void MsgBox(const QString& text, MsgIcon icon, const QString& title) {
     box.exec();
 }
 
-void SetMsgBoxRecorder(MsgBoxRecorder recorder) { Recorder() = std::move(recorder); }
+void test_seam::SetMsgBoxRecorder(MsgBoxRecorder recorder) { Recorder() = std::move(recorder); }
 
 }  // namespace velmora

@@ -1,9 +1,8 @@
-// The one way the program shows a message box. Tests install a recorder so
-// that no box ever blocks them.
+// The one way the program shows a message box. Tests record the boxes
+// instead (test_seam.h).
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -19,9 +18,5 @@ struct MsgBoxCall {
 
 // An empty title shows the application's title, "Velmora".
 void MsgBox(const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = QString());
-
-using MsgBoxRecorder = std::function<void(const MsgBoxCall&)>;
-// Replaces the real box; an empty recorder restores it.
-void SetMsgBoxRecorder(MsgBoxRecorder recorder);
 
 }  // namespace velmora

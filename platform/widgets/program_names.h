@@ -12,9 +12,12 @@ inline constexpr const char* kCompanyName = "Orvane";
 inline constexpr const char* kProductWebPage = "https://www.velmora.example/";
 inline constexpr const char* kMakerWebSite = "https://www.orvane.example/";
 
-// The program's folder, where its documents and help file lie; set by Main.
+// The two places below are known only once the application runs, so they
+// cannot be constants: Main assigns them before any window loads, and tests
+// point them at folders of their own. Nothing else writes them.
+// The program's folder, where its documents and help file lie.
 extern QString ProgramFolder;
-// The help file beside the program, set by Main.
+// The help file beside the program.
 extern QString HelpFile;
 
 }  // namespace velmora

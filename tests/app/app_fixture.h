@@ -7,11 +7,13 @@
 #include <QtTest>
 #include <vector>
 
-#include "platform/widgets/program_names.h"
-#include "platform/widgets/fonts.h"
 #include "platform/help/help.h"
-#include "platform/widgets/msgbox.h"
 #include "platform/print/printing.h"
+#include "platform/print/test_seam.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/msgbox.h"
+#include "platform/widgets/program_names.h"
+#include "platform/widgets/test_seam.h"
 
 namespace velmora::testing {
 
@@ -22,11 +24,11 @@ public:
         qputenv("XDG_RUNTIME_DIR", RuntimeFolder().path().toUtf8());
         QApplication::setApplicationName(QStringLiteral("velmora"));
         InstallPlatformLook();
-        SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
+        test_seam::SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
         // The printing module lies in the build's program folder.
-        SetPrintingModuleFolder(qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR"));
+        test_seam::SetPrintingModuleFolder(qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR"));
     }
-    ~AppFixture() { SetMsgBoxRecorder({}); }
+    ~AppFixture() { test_seam::SetMsgBoxRecorder({}); }
 
     QString ConfigPath() const { return config_.path(); }
 

@@ -119,7 +119,7 @@ private slots:
                  "the test runs under de_DE.UTF-8, which scripts/setup provides");
         ui.Start(app);
         // Real message boxes: the activation they take and give back is part of the test.
-        SetMsgBoxRecorder({});
+        test_seam::SetMsgBoxRecorder({});
         boxes = std::make_unique<MessageBoxes>();
 
         other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--other-program")});
@@ -318,3 +318,4 @@ int main(int argc, char** argv) {
 }
 
 #include "desktop_test.moc"
+#include "platform/widgets/test_seam.h"

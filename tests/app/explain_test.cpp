@@ -3,8 +3,8 @@
 
 #include "app/bands.h"
 #include "app/frm_main.h"
-#include "platform/widgets/fonts.h"
 #include "platform/rtf/rich_text_box.h"
+#include "platform/widgets/fonts.h"
 #include "tables/day_texts.h"
 #include "tables/explanations.h"
 #include "tables/reading_tables.h"

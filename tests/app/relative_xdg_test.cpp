@@ -12,6 +12,7 @@
 #include "app/frm_main.h"
 #include "app/program.h"
 #include "platform/widgets/msgbox.h"
+#include "platform/widgets/test_seam.h"
 #include "tables/state.h"
 
 namespace velmora {
@@ -25,7 +26,7 @@ void Say(const QString& line) {
 // The child: the program, started as a user starts it, then one action.
 int RunProgram(char** argv) {
     const std::string action = argv[2];
-    SetMsgBoxRecorder([](const MsgBoxCall& call) { Say("message: " + call.title + "\t" + call.text); });
+    test_seam::SetMsgBoxRecorder([](const MsgBoxCall& call) { Say("message: " + call.title + "\t" + call.text); });
     char quiet[] = "/s";
     char* programArgs[] = {argv[0], quiet, nullptr};
     return RunVelmora(2, programArgs, [action] {

@@ -9,12 +9,12 @@
 #include "app/frm_splash.h"
 #include "app/module1.h"
 #include "app/program.h"
-#include "windows/saved_names.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/store/settings_store.h"
 #include "tables/state.h"
 #include "tests/app/app_fixture.h"
 #include "tests/platform/store/store_faults.h"
+#include "windows/saved_names.h"
 
 namespace velmora {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/text/datetime.h"
 #include "calc/solar_system.h"
+#include "platform/text/datetime.h"
 #include "tables/reading_tables.h"
 #include "tables/state.h"
 

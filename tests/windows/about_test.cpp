@@ -6,9 +6,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/text/qstring_bridge.h"
-#include "platform/store/settings_store.h"
 #include "platform/desktop/start_program.h"
+#include "platform/desktop/test_seam.h"
+#include "platform/store/settings_store.h"
+#include "platform/text/qstring_bridge.h"
+#include "platform/widgets/test_seam.h"
 #include "tables/explanations.h"
 #include "tests/app/main_window_driver.h"
 #include "tests/platform/store/store_faults.h"
@@ -87,7 +89,7 @@ class AboutTest : public QObject {
 
     // Records each start of the program starter in place of starting anything.
     void RecordStarts() {
-        SetProgramStarter([this](const QString& program, const QStringList& arguments) {
+        test_seam::SetProgramStarter([this](const QString& program, const QStringList& arguments) {
             starts.push_back({program, arguments});
             return true;
         });
@@ -106,7 +108,7 @@ private slots:
         ui.Start(app);
         SetBrowserProbeFolder(programFolder.path());
         RecordStarts();
-        SetMsgBoxRecorder([this](const MsgBoxCall& call) {
+        test_seam::SetMsgBoxRecorder([this](const MsgBoxCall& call) {
             app.messages.push_back(call);
             probeAtMessage.push_back(ReadFile(Probe()));
         });
@@ -376,7 +378,7 @@ private slots:
         ClearValues();
         StoreValue(kInfoKey, "PATH", ToAnsi(tools.filePath("missing-tool")));
         app.messages.clear();
-        SetProgramStarter({});
+        test_seam::SetProgramStarter({});
         bool ran = false;
         WhenShown(AboutForm(), [&](QWidget*) {
             ran = true;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/widgets/msgbox.h"
+#include "platform/widgets/test_seam.h"
 #include "tests/windows/stand_in_browser.h"
 #include "windows/launch_browser.h"
 
@@ -27,7 +28,7 @@ const QString kNotOpened = QStringLiteral("URL Failed\tWeb Page Not Opened");
 // The child: opens the address and writes each message it shows on a line.
 int OpenInChild(int argc, char** argv) {
     QApplication app(argc, argv);
-    SetMsgBoxRecorder([](const MsgBoxCall& call) {
+    test_seam::SetMsgBoxRecorder([](const MsgBoxCall& call) {
         std::printf("message: %s\t%s\n", qPrintable(call.title), qPrintable(call.text));
     });
     QTemporaryDir probeFolder;

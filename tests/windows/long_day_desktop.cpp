@@ -14,6 +14,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "app/frm_main.h"
 #include "platform/help/help.h"
+#include "platform/widgets/test_seam.h"
 #include "tests/app/main_window_driver.h"
 #include "tests/windows/desktop.h"
 #include "tests/windows/modal.h"
@@ -60,7 +61,7 @@ class LongDayDesktopTest : public QObject {
 private slots:
     void initTestCase() {
         testing::AppFixture::UseProgramFolder();
-        SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
+        test_seam::SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
         QVERIFY(QTest::qWaitForWindowActive(m.Window()));
         ui.ReadSample();
         QVERIFY(m.Command10->isEnabled());

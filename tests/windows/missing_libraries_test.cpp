@@ -6,10 +6,13 @@
 
 #include "app/frm_main.h"
 #include "app/module1.h"
-#include "platform/help/chm_file.h"
 #include "platform/desktop/default_app.h"
+#include "platform/desktop/test_seam.h"
+#include "platform/help/chm_file.h"
 #include "platform/help/help.h"
+#include "platform/help/test_seam.h"
 #include "platform/print/printing.h"
+#include "platform/print/test_seam.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/print_small_report.h"
 #include "windows/frm_summary.h"
@@ -25,12 +28,12 @@ class MissingLibrariesTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetChmLibraryFile(nowhere.filePath("libchm.so.1"));
-        SetGioLibraryFile(nowhere.filePath("libgio-2.0.so.0"));
+        test_seam::SetChmLibraryFile(nowhere.filePath("libchm.so.1"));
+        test_seam::SetGioLibraryFile(nowhere.filePath("libgio-2.0.so.0"));
         testing::AppFixture::UseProgramFolder();
         QVERIFY(Main("/s"));
         testing::AppFixture::UseProgramFolder();
-        SetPrintingModuleFolder(nowhere.path());
+        test_seam::SetPrintingModuleFolder(nowhere.path());
         app.messages.clear();
     }
 

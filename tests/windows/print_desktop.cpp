@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "tests/app/main_window_driver.h"
-#include "tests/windows/cups_queue.h"
 #include "tests/platform/print/pdf_pages.h"
+#include "tests/windows/cups_queue.h"
 #include "windows/frm_summary.h"
 
 namespace velmora {

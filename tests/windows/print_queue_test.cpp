@@ -16,8 +16,8 @@
 
 #include "platform/rtf/rich_text_box.h"
 #include "tests/app/main_window_driver.h"
-#include "tests/windows/cups_queue.h"
 #include "tests/platform/print/pdf_pages.h"
+#include "tests/windows/cups_queue.h"
 #include "windows/frm_summary.h"
 
 namespace velmora {

@@ -18,8 +18,8 @@
 #include <string>
 #include <thread>
 
-#include "platform/widgets/program_names.h"
 #include "platform/store/settings_store.h"
+#include "platform/widgets/program_names.h"
 #include "tables/state.h"
 #include "tests/app/app_fixture.h"
 #include "tests/platform/store/store_faults.h"

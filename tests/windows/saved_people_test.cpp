@@ -15,16 +15,16 @@
 #include <algorithm>
 
 #include "app/frm_main.h"
-#include "platform/widgets/program_names.h"
-#include "windows/saved_names.h"
+#include "platform/store/settings_store.h"
 #include "platform/text/qstring_bridge.h"
 #include "platform/text/windows1252.h"
 #include "platform/widgets/fonts.h"
-#include "platform/store/settings_store.h"
+#include "platform/widgets/program_names.h"
 #include "tables/state.h"
 #include "tests/app/main_window_driver.h"
 #include "tests/platform/store/store_faults.h"
 #include "windows/frm_select_name.h"
+#include "windows/saved_names.h"
 
 namespace velmora {
 

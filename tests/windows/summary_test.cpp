@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/frm_main.h"
-#include "platform/widgets/program_names.h"
+#include "platform/rtf/rich_text_box.h"
 #include "platform/text/windows1252.h"
 #include "platform/widgets/fonts.h"
-#include "platform/rtf/rich_text_box.h"
+#include "platform/widgets/program_names.h"
 #include "tables/day_texts.h"
 #include "tables/reading_tables.h"
 #include "tables/state.h"

@@ -8,6 +8,7 @@
 #include "app/frm_main.h"
 #include "platform/widgets/msgbox.h"
 #include "platform/widgets/program_names.h"
+#include "platform/widgets/test_seam.h"
 #include "tables/state.h"
 #include "tests/app/main_window_driver.h"
 #include "tests/windows/desktop.h"
@@ -71,13 +72,13 @@ class TitlesTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
+        test_seam::SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
         ProgramFolder = qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR");
         QVERIFY(QTest::qWaitForWindowActive(m.Window()));
         ExpectTitle(m.Window(), QStringLiteral(" Velmora"));
         Read();
     }
-    void cleanupTestCase() { SetMsgBoxRecorder({}); }
+    void cleanupTestCase() { test_seam::SetMsgBoxRecorder({}); }
 
     void thePopupsHaveNeitherCaptionNorIcon() {
         bool seen = false;
@@ -189,7 +190,7 @@ private slots:
     }
 
     void messageBoxesNameTheirTitleOrTheProgram() {
-        SetMsgBoxRecorder({});
+        test_seam::SetMsgBoxRecorder({});
         const std::pair<QString, QString> cases[] = {
             {QStringLiteral("Application instance"), QStringLiteral("Application instance")},
             {QString(), QStringLiteral("Velmora")}};
@@ -202,7 +203,7 @@ private slots:
             MsgBox(QStringLiteral("Velmora is already running."), MsgIcon::Exclamation, given);
             QVERIFY(seen);
         }
-        SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
+        test_seam::SetMsgBoxRecorder([this](const MsgBoxCall& call) { messages.push_back(call); });
     }
 };
 

@@ -8,9 +8,10 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "platform/widgets/fonts.h"
 #include "platform/print/printing.h"
+#include "platform/print/test_seam.h"
 #include "platform/rtf/rich_text_box.h"
+#include "platform/widgets/fonts.h"
 #include "tests/platform/print/pdf_pages.h"
 
 namespace velmora {
@@ -74,7 +75,7 @@ class PrintPagesTest : public QObject {
 
 private slots:
     void initTestCase() {
-        SetPrintingModuleFolder(qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR"));
+        test_seam::SetPrintingModuleFolder(qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR"));
         box.setFont(LayoutFont("Tahoma", 9));
         box.resize(480, 300);
         box.show();

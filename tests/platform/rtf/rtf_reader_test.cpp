@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "platform/print/printing.h"
+#include "platform/print/test_seam.h"
 #include "platform/rtf/rich_text_box.h"
 
 using velmora::RichTextBox;
@@ -923,7 +924,7 @@ void RtfReaderTest::keysReachTheWindow() {
 }
 
 void RtfReaderTest::print() {
-    velmora::SetPrintingModuleFolder(qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR"));
+    velmora::test_seam::SetPrintingModuleFolder(qEnvironmentVariable("VELMORA_TEST_PROGRAM_DIR"));
     QTemporaryDir dir;
     const QString pdf = dir.filePath("summary.pdf");
     QPrinter printer(QPrinter::HighResolution);
