@@ -3,10 +3,10 @@
 // symbol fonts' codes, \uN with its fallback, and the words for characters.
 #include "platform/rtf/rtf_parser_state.h"
 
-#include "platform/text/windows1252.h"
-
 #include <string_view>
 #include <utility>
+
+#include "platform/text/windows1252.h"
 
 namespace velmora::rtf {
 namespace {

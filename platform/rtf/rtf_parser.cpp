@@ -3,12 +3,12 @@
 // to the part that acts on it.
 #include "platform/rtf/rtf_parser.h"
 
-#include "platform/rtf/rtf_parser_state.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <utility>
+
+#include "platform/rtf/rtf_parser_state.h"
 
 namespace velmora::rtf {
 namespace internal {

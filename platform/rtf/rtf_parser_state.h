@@ -8,8 +8,6 @@
 // Plain C++ with no Qt, as the parser's interface.
 #pragma once
 
-#include "platform/rtf/rtf_parser.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +18,8 @@
 #include <unordered_map>
 #include <variant>
 #include <vector>
+
+#include "platform/rtf/rtf_parser.h"
 
 namespace velmora::rtf::internal {
 
